@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+// The errors a record can raise. Each is thrown by value where the failure is
+// detected and caught, as a `MyExcept&`, only in the record loop, which writes
+// `message()` in place of the record's result.
+class MyExcept {
+public:
+    explicit MyExcept(std::string message) : message_(std::move(message)) {}
+
+    // The text written on the record's line; it ends with a full stop and
+    // holds no line end.
+    std::string message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
+// The record's operator character is none of + - * / %.
+class MyIllegalOp : public MyExcept {
+public:
+    MyIllegalOp() : MyExcept("Illegal Operator.") {}
+};
+
+// An operand text that is not a decimal integer: empty, a leading zero, a lone
+// '-', or a character other than a digit.
+class MyIllegal : public MyExcept {
+public:
+    MyIllegal() : MyExcept("Illegal Number.") {}
+};
+
+// An operand or a result of more than 200 digits.
+class MyTooLarge : public MyExcept {
+public:
+    MyTooLarge() : MyExcept("Too Large Number.") {}
+};
+
+// The right operand of / or % is zero.
+class MyDivideZero : public MyExcept {
+public:
+    MyDivideZero() : MyExcept("Divide By Zero.") {}
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Magnitudes as digit texts.
+//
+// A digit text is a string of decimal digits '0'..'9', most significant first.
+// It is canonical when it is "0" or has no leading '0'. Every function here
+// takes and returns canonical digit texts, works digit by digit as on paper,
+// and knows nothing of signs or of the 200-digit limit: StrInt and its
+// operators do that. The functions never throw on their own account; their
+// preconditions are the caller's to meet and are checked by assert.
+
+// True when `text` is a canonical digit text (of any length).
+bool isCanonicalDigitText(std::string_view text) noexcept;
+
+// True when the magnitude a is smaller than b: shorter, or as long and
+// ordered before it character by character.
+bool magnitudeLess(const std::string& a, const std::string& b);
+
+// a + b. Precondition: a is at least as long as b.
+std::string addMagnitudes(const std::string& a, const std::string& b);
+
+// a - b. Precondition: a is not smaller than b.
+std::string subtractMagnitudes(const std::string& a, const std::string& b);
+
+// a * b by schoolbook multiplication. Precondition: neither is "0".
+std::string multiplyMagnitudes(const std::string& a, const std::string& b);
+
+// Long division: returns a / b and overwrites `remainder` with a % b, each
+// quotient digit counted by repeated subtraction of b.
+// Precondition: b is not "0" and a is not smaller than b.
+std::string divideMagnitudes(const std::string& a, const std::string& b, std::string& remainder);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bigint/strint.h"
+
+// The five operators on StrInt. Each takes its operands by constant reference
+// and returns a new value; a result of more than 200 digits throws MyTooLarge
+// and a zero divisor throws MyDivideZero. No result is ever a negative zero,
+// even when an operand was read as "-0".
+
+// a + b.
+StrInt operator+(const StrInt& a, const StrInt& b);
+
+// a - b == a + (-b).
+StrInt operator-(const StrInt& a, const StrInt& b);
+
+// a * b.
+StrInt operator*(const StrInt& a, const StrInt& b);
+
+// Division truncating toward zero and the remainder with the sign of the
+// dividend (whatever the sign of the divisor), so that for every b != 0
+//     a == (a / b) * b + a % b   and   |a % b| < |b|:
+//
+//      a    b  |  a / b   a % b
+//      7    2  |    3       1
+//     -7    2  |   -3      -1
+//      7   -2  |   -3       1
+//     -7   -2  |    3      -1
+//
+// Both throw MyDivideZero when b is zero, "-0" included, before anything else.
+StrInt operator/(const StrInt& a, const StrInt& b);
+StrInt operator%(const StrInt& a, const StrInt& b);

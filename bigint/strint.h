@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// A signed decimal integer of at most 200 digits, held as text.
+//
+// Representation: `sign()` is "" for a value read or computed as non-negative
+// and "-" for a negative one; `digits()` is the magnitude as a canonical digit
+// text (see magnitude.h): decimal digits, most significant first, "0" or no
+// leading '0', 1 to 200 characters. The limit counts digits only, so a
+// negative value is written with up to 201 characters.
+//
+// Zero read from the text "-0" keeps its "-" as read; every arithmetic result
+// drops it (operators.h), so a zero is never written with a sign.
+//
+// A plain value: copied and assigned member by member, never validated again.
+// The two constructors are the only way in, and both refuse a 201st digit.
+class StrInt {
+public:
+    static constexpr std::size_t kMaxDigits = 200;
+
+    // Builds a value from operand text such as "42", "-7" or "-0".
+    // Throws MyIllegal for an empty text, a leading '0' (as in "012"), and a
+    // text that after its optional '-' is not a canonical digit text ("-",
+    // "-012", "+5", "12a"); throws MyTooLarge for more than 200 characters
+    // after the optional '-' unless a leading '0' made it illegal first.
+    explicit StrInt(std::string_view text);
+
+    // Builds a value from a sign text ("" or "-") and a canonical digit text.
+    // Throws MyTooLarge when `digits` is longer than 200 characters: this is
+    // how an over-long result is refused. The arithmetic is its only caller,
+    // and it alone guarantees that the texts are well formed.
+    StrInt(std::string sign, std::string digits);
+
+    [[nodiscard]] const std::string& sign() const noexcept { return sign_; }
+    [[nodiscard]] const std::string& digits() const noexcept { return digits_; }
+
+private:
+    std::string sign_;
+    std::string digits_;
+};
+
+// The bytes that separate tokens: blank, tab, line feed, vertical tab, form
+// feed and carriage return. Fixed, whatever the locale: every other byte,
+// NUL and bytes above 127 included, belongs to a token.
+constexpr bool isTokenSpace(int c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads one token, the bytes up to the next token space or the end of input,
+// after skipping token space, and assigns the value it spells to `value`.
+// Marks the stream failed when no byte could be read, and at its end when the
+// end was reached, as string extraction does. The token is validated by
+// StrInt(text) also when the stream has failed, so a missing token throws
+// MyIllegal; on any throw `value` keeps its previous value.
+//
+// Memory stays bounded whatever the token's length: only the first
+// kMaxTokenKept bytes are kept and the rest is consumed unread, which decides
+// every outcome exactly as the whole token would.
+std::istream& operator>>(std::istream& in, StrInt& value);
+
+// Writes sign() immediately followed by digits().
+std::ostream& operator<<(std::ostream& out, const StrInt& value);
+
+// How much of a token text input keeps. A longer token has more than 200
+// digits after any '-', so once this many bytes are seen its outcome is fixed
+// (MyIllegal for a leading '0', otherwise MyTooLarge); one byte fewer would
+// let "-" and 200 digits pass for a token that goes on.
+inline constexpr std::size_t kMaxTokenKept = StrInt::kMaxDigits + 2;

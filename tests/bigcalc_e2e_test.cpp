@@ -1,0 +1,105 @@
+// The real bigcalc binary, run in a temporary directory on small in.txt
+// fixtures: its output, its exit status, and what it does with the files and
+// streams a user can hand it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "run_bigcalc.h"
+
+namespace {
+
+TEST(BigcalcEndToEnd, ExampleRecords)
+{
+    const RunResult run = runBigcalc("+ 12 30\n- 5 8\n* -7 6\n/ -7 2\n% -7 2\n/ 5 0\n+ 1 007\nx 1 2\n+ " +
+                                     std::string(200, '9') + " 1\n@\n+ 1 1\n");
+    EXPECT_EQ(run.out, "1 42\n2 -3\n3 -42\n4 -3\n5 -1\n6 Divide By Zero.\n7 Illegal Number.\n8 Illegal Operator.\n"
+                       "9 Too Large Number.\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(BigcalcEndToEnd, EmptyAndMissingInputWriteNothing)
+{
+    for (const char* input : {"", "   \n", "@", "\n @ + 1 1"}) {
+        const RunResult run = runBigcalc(input);
+        EXPECT_EQ(run.out, "") << '"' << input << '"';
+        EXPECT_EQ(run.status, 0);
+    }
+    const TempDir noFile;
+    const RunResult missing = runBigcalcIn(noFile.path());
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "");
+    EXPECT_EQ(missing.status, 0);
+}
+
+TEST(BigcalcEndToEnd, UnreadableInputWritesNothing)
+{
+    const TempDir dir;
+    std::filesystem::create_directory(dir.path() / "in.txt"); // opens, but cannot be read
+    const RunResult run = runBigcalcIn(dir.path());
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(BigcalcEndToEnd, IgnoresItsArguments)
+{
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", "* 6 7");
+    const RunResult run = runBigcalcIn(dir.path(), {}, "--help");
+    EXPECT_EQ(run.out, "1 42\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+// Output that cannot be written is a failure, said once on standard error.
+TEST(BigcalcEndToEnd, FullDiskIsAnError)
+{
+    if (!std::ifstream("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    std::string manyRecords;
+    for (int i = 0; i < 20000; ++i) {
+        manyRecords += "* 123456789 987654321\n";
+    }
+    // One short line fails only at the final flush; many fail on the way.
+    for (const std::string& input : {std::string("+ 1 1\n"), manyRecords}) {
+        const TempDir dir;
+        writeFile(dir.path() / "in.txt", input);
+        RunOptions options;
+        options.stdoutPath = "/dev/full";
+        const RunResult run = runBigcalcIn(dir.path(), options);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "bigcalc: cannot write standard output: No space left on device\n");
+    }
+}
+
+#if !BIGCALC_SANITIZED
+// A token of hundreds of megabytes is read in bounded memory and judged as a
+// whole: the record after it is read intact.
+TEST(BigcalcEndToEnd, HugeTokenInBoundedMemory)
+{
+    const TempDir dir;
+    {
+        std::ofstream in(dir.path() / "in.txt", std::ios::binary);
+        const std::string block(1 << 20, '7');
+        in << "+ 1 ";
+        for (int i = 0; i < 200; ++i) {
+            in << block;
+        }
+        in << "\n- 1 0";
+        for (int i = 0; i < 100; ++i) {
+            in << block;
+        }
+        in << "\n* 6 7\n";
+    }
+    RunOptions options;
+    options.addressSpaceLimit = 64u << 20;
+    const RunResult run = runBigcalcIn(dir.path(), options);
+    EXPECT_EQ(run.out, "1 Too Large Number.\n2 Illegal Number.\n3 42\n");
+    EXPECT_EQ(run.status, 0);
+}
+#endif
+
+} // namespace

@@ -1,0 +1,108 @@
+#pragma once
+
+// Runs the real bigcalc binary in a fresh temporary directory, as a user
+// would: "in.txt" there, standard output and error captured to files.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+struct RunResult {
+    int status = -1; // exit status, or -1 when bigcalc did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// A temporary directory that removes itself.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bigcalc-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        path_ = pattern;
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+struct RunOptions {
+    std::string stdoutPath;                 // default: a file in the directory
+    std::size_t addressSpaceLimit = 0;      // bytes of virtual memory; 0 for none
+};
+
+// Runs bigcalc in `dir`, whose in.txt the caller has written (or not).
+inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions& options = {},
+                              const char* argument = nullptr)
+{
+    const std::string outPath = options.stdoutPath.empty() ? (dir / "stdout").string() : options.stdoutPath;
+    const std::string errPath = (dir / "stderr").string();
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only async-signal-safe calls from here to exec.
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int devNull = open("/dev/null", O_RDONLY);
+        if (out < 0 || err < 0 || devNull < 0 || chdir(dir.c_str()) != 0) {
+            _exit(126);
+        }
+        dup2(devNull, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        if (options.addressSpaceLimit != 0) {
+            const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
+            setrlimit(RLIMIT_AS, &limit);
+        }
+        char* const argv[] = {const_cast<char*>(BIGCALC_PATH), const_cast<char*>(argument), nullptr};
+        execv(BIGCALC_PATH, argv);
+        _exit(127);
+    }
+    int waitStatus = 0;
+    waitpid(child, &waitStatus, 0);
+    RunResult result;
+    result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    if (options.stdoutPath.empty()) {
+        result.out = readFile(outPath);
+    }
+    result.err = readFile(errPath);
+    return result;
+}
+
+// Runs bigcalc on `input` as the content of in.txt.
+inline RunResult runBigcalc(const std::string& input, const RunOptions& options = {})
+{
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", input);
+    return runBigcalcIn(dir.path(), options);
+}

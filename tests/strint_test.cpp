@@ -1,0 +1,153 @@
+// StrInt's validation, its text input and output, and the error messages.
+
+#include "bigint/strint.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "bigint/errors.h"
+
+namespace {
+
+// What reading `text` through StrInt(text) gives: the value written back, or
+// the message of the error it raises.
+std::string outcome(const std::string& text)
+{
+    try {
+        const StrInt value(text);
+        return value.sign() + "|" + value.digits();
+    } catch (const MyExcept& error) {
+        return error.message();
+    }
+}
+
+TEST(StrIntFromText, ValidatesInOrder)
+{
+    const std::string d200(200, '7');
+    const std::string d201(201, '7');
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    for (const Case& c : {
+             Case{"5", "|5"},
+             Case{"-5", "-|5"},
+             Case{"0", "|0"},
+             Case{"-0", "-|0"}, // a zero, keeping the sign as read
+             Case{d200, "|" + d200},
+             Case{"-" + d200, "-|" + d200},
+             Case{d201, "Too Large Number."},
+             Case{"-" + d201, "Too Large Number."},
+             Case{"", "Illegal Number."},
+             Case{"00", "Illegal Number."},
+             Case{"0123", "Illegal Number."},
+             Case{"0" + d201, "Illegal Number."}, // the leading zero is judged before the length
+             Case{"-", "Illegal Number."},
+             Case{"--5", "Illegal Number."},
+             Case{"-012", "Illegal Number."},
+             Case{"-00", "Illegal Number."},
+             Case{"+5", "Illegal Number."},
+             Case{"12a", "Illegal Number."},
+             Case{"@", "Illegal Number."},
+             Case{"1@", "Illegal Number."},
+             Case{std::string("1\0", 2), "Illegal Number."},
+             Case{"\xff", "Illegal Number."},
+             Case{"-0" + d200, "Too Large Number."}, // the length is judged before the characters
+             Case{"-" + std::string(201, 'x'), "Too Large Number."},
+             Case{std::string(201, 'x'), "Too Large Number."},
+         }) {
+        EXPECT_EQ(outcome(c.text), c.want) << '"' << c.text << '"';
+    }
+}
+
+TEST(StrIntFromSignAndDigits, RefusesTheTwoHundredFirstDigit)
+{
+    EXPECT_EQ(StrInt("-", std::string(200, '9')).digits(), std::string(200, '9'));
+    EXPECT_THROW(StrInt("", '1' + std::string(200, '0')), MyTooLarge);
+}
+
+TEST(StrIntTextOutput, WritesSignThenDigits)
+{
+    for (const char* text : {"5", "-5", "0", "123456789012345678901234567890"}) {
+        std::ostringstream out;
+        out << StrInt(text);
+        EXPECT_EQ(out.str(), text);
+    }
+}
+
+// Reads tokens from `input` one after another until one fails, and lists each
+// outcome: the value read, or the error's message. The stream's end state
+// follows.
+std::string readAll(const std::string& input)
+{
+    std::istringstream in(input);
+    StrInt value("0");
+    std::string log;
+    for (;;) {
+        try {
+            in >> value;
+            std::ostringstream text;
+            text << value;
+            log += text.str() + ",";
+        } catch (const MyExcept& error) {
+            log += error.message() + (in.eof() ? " at end" : "") + ",";
+            if (in.fail()) {
+                return log;
+            }
+        }
+    }
+}
+
+TEST(StrIntTextInput, SplitsAtTheSixSpacesOnly)
+{
+    EXPECT_EQ(readAll("12 -3\t4\n5\v6\f7\r8"), "12,-3,4,5,6,7,8,Illegal Number. at end,");
+    EXPECT_EQ(readAll("  \n 9  \r\n"), "9,Illegal Number. at end,");
+    EXPECT_EQ(readAll(""), "Illegal Number. at end,");
+    // NUL and bytes above 127 are token bytes, not separators.
+    EXPECT_EQ(readAll(std::string("1\0" "2 3", 5)), "Illegal Number.,3,Illegal Number. at end,");
+    EXPECT_EQ(readAll("1\xa0" "2 3"), "Illegal Number.,3,Illegal Number. at end,");
+    EXPECT_EQ(readAll("7@ @ 8"), "Illegal Number.,Illegal Number.,8,Illegal Number. at end,");
+}
+
+TEST(StrIntTextInput, KeepsThePreviousValueAfterAnError)
+{
+    std::istringstream in("42 007 x");
+    StrInt value("0");
+    in >> value;
+    EXPECT_THROW(in >> value, MyIllegal);
+    EXPECT_EQ(value.digits(), "42");
+    EXPECT_THROW(in >> value, MyIllegal);
+    EXPECT_EQ(value.digits(), "42");
+}
+
+// A long token is consumed whole but decided by its first bytes: each outcome
+// is the one the whole token would give, and the next token is read intact.
+TEST(StrIntTextInput, LongTokensAreConsumedWhole)
+{
+    const std::string longDigits(100000, '8');
+    EXPECT_EQ(readAll(longDigits + " 1"), "Too Large Number.,1,Illegal Number. at end,");
+    EXPECT_EQ(readAll("-" + longDigits + " 1"), "Too Large Number.,1,Illegal Number. at end,");
+    EXPECT_EQ(readAll("0" + longDigits + " 1"), "Illegal Number.,1,Illegal Number. at end,");
+    EXPECT_EQ(readAll("-0" + longDigits + " 1"), "Too Large Number.,1,Illegal Number. at end,");
+    // The boundary of what is kept: 200 digits after a '-' pass, 201 do not.
+    EXPECT_EQ(readAll("-" + std::string(200, '1')), "-" + std::string(200, '1') + ",Illegal Number. at end,");
+    EXPECT_EQ(readAll("-" + std::string(201, '1')), "Too Large Number. at end,Illegal Number. at end,");
+    EXPECT_EQ(readAll("-" + std::string(202, '1')), "Too Large Number. at end,Illegal Number. at end,");
+}
+
+TEST(ErrorMessages, AreTheFixedTexts)
+{
+    EXPECT_EQ(MyIllegalOp().message(), "Illegal Operator.");
+    EXPECT_EQ(MyIllegal().message(), "Illegal Number.");
+    EXPECT_EQ(MyTooLarge().message(), "Too Large Number.");
+    EXPECT_EQ(MyDivideZero().message(), "Divide By Zero.");
+    try {
+        throw MyDivideZero();
+    } catch (const MyExcept& error) {
+        EXPECT_EQ(error.message(), "Divide By Zero.");
+    }
+}
+
+} // namespace
