@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 
+#include "output_shape.h"
 #include "run_bigcalc.h"
 
 namespace {
@@ -33,6 +35,61 @@ TEST(BigcalcEndToEnd, EmptyAndMissingInputWriteNothing)
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "");
     EXPECT_EQ(missing.status, 0);
+}
+
+// Inputs a user can actually hand it, each with what it must print.
+TEST(BigcalcEndToEnd, HostileFixtures)
+{
+    struct Fixture {
+        const char* name;
+        std::string input;
+        std::string want;
+    };
+    for (const Fixture& f : {
+             Fixture{"only white space", " \t\n\v\f\r \r\n", ""},
+             Fixture{"CR LF line ends", "+ 1 2\r\n- 1 2\r\n@\r\n", "1 3\n2 -1\n"},
+             Fixture{"no final line feed", "* 3 4\n/ 9 3", "1 12\n2 3\n"},
+             Fixture{"record cut off", "+ 1 2\n* 3", "1 3\n2 Illegal Number.\n"},
+             Fixture{"@ inside tokens", "+ 1 2@\n+ 1@2 3\n* 2 2 @", "1 Illegal Number.\n2 Illegal Number.\n3 Illegal Number.\n4 Illegal Number.\n"},
+             Fixture{"operators touching operands", "+1 2\n*-3 -3\n%7 -2", "1 3\n2 9\n3 1\n"},
+             Fixture{"NUL bytes", std::string("+ 2 1\0\n\0 1 2\n+ 2 2", 18), "1 Illegal Number.\n2 Illegal Operator.\n3 4\n"},
+         }) {
+        const RunResult run = runBigcalc(f.input);
+        EXPECT_EQ(run.out, f.want) << f.name;
+        EXPECT_EQ(run.status, 0) << f.name;
+    }
+}
+
+// Random bytes, NUL and bytes above 127 among them, and the same bytes laced
+// with operators, digits and blanks: the output keeps its shape.
+TEST(BigcalcEndToEnd, BinaryNoiseKeepsTheOutputShape)
+{
+    std::mt19937 engine(testing::UnitTest::GetInstance()->random_seed());
+    const std::string alphabet = "+-*/%@0123456789 \n";
+    for (int round = 0; round < 20; ++round) {
+        std::string noise(1 << 16, '\0');
+        for (char& c : noise) {
+            c = round % 2 == 0 ? static_cast<char>(engine()) : alphabet[engine() % alphabet.size()];
+        }
+        const RunResult run = runBigcalc(noise);
+        EXPECT_EQ(outputShapeError(run.out), "") << "seed " << testing::UnitTest::GetInstance()->random_seed();
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+// A million records come out complete and in order.
+TEST(BigcalcEndToEnd, MillionRecords)
+{
+    std::string input;
+    std::string want;
+    for (int i = 1; i <= 1000000; ++i) {
+        const std::string n = std::to_string(i);
+        input += "+ " + n + " -" + n + "1\n";
+        want += n + " -" + std::to_string(10 * i + 1 - i) + "\n";
+    }
+    const RunResult run = runBigcalc(input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == want) << "output of " << run.out.size() << " bytes, want " << want.size();
 }
 
 TEST(BigcalcEndToEnd, UnreadableInputWritesNothing)
