@@ -16,7 +16,11 @@ int main()
     std::ios_base::sync_with_stdio(false);
 
     // A missing or unreadable file reads as empty: no output, status 0.
-    std::ifstream in("in.txt", std::ios_base::in | std::ios_base::binary);
+    // Reads in blocks of 64 KiB rather than the default few kilobytes.
+    static char inputBuffer[1 << 16];
+    std::ifstream in;
+    in.rdbuf()->pubsetbuf(inputBuffer, sizeof inputBuffer);
+    in.open("in.txt", std::ios_base::in | std::ios_base::binary);
     runBatch(in, std::cout);
 
     std::cout.flush();

@@ -1,19 +1,143 @@
 #include "bigint/magnitude.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 
 namespace {
 
+// ----------------------------------------------------------------------------
+// Working storage and the inner loops. Every loop here computes exactly the
+// plain digit step named in its comment; only how the step is computed (digit
+// values, no allocation per step, several digits per word) is tuned.
+// ----------------------------------------------------------------------------
+
+// Scratch space of n elements: on the stack up to N, which 200-digit operands
+// never exceed, on the heap beyond, so that longer texts stay correct.
+template <typename T, std::size_t N>
+class Scratch {
+public:
+    explicit Scratch(std::size_t n) : data_(n <= N ? local_ : (heap_ = std::make_unique<T[]>(n)).get()) {}
+    T* data() noexcept { return data_; }
+    T& operator[](std::size_t i) noexcept { return data_[i]; }
+
+private:
+    T local_[N];
+    std::unique_ptr<T[]> heap_;
+    T* data_;
+};
+
 int digitValue(char c) { return c - '0'; }
 
-char digitChar(int value) { return static_cast<char>('0' + value); }
+char digitChar(unsigned value) { return static_cast<char>('0' + value); }
 
-// The text from its first character other than '0' on; "0" when all are '0'.
-std::string withoutLeadingZeros(const std::string& text)
+// Drops the leading '0' characters of r, keeping one digit: "0042" -> "42".
+void dropLeadingZeros(std::string& r)
 {
-    const std::size_t first = text.find_first_not_of('0');
-    return first == std::string::npos ? std::string("0") : text.substr(first);
+    const std::size_t first = r.find_first_not_of('0');
+    r.erase(0, first == std::string::npos ? r.size() - 1 : first);
+}
+
+// The division's window and divisor are held in limbs of 18 decimal digits,
+// least significant limb first: the same digits as the text, eighteen to a
+// 64-bit word, so that one word operation does eighteen digit steps. A limb
+// number has no zero limb on top; zero has no limbs at all.
+using Limb = std::uint64_t;
+constexpr std::size_t kLimbDigits = 18;
+constexpr Limb kLimbBase = 1'000'000'000'000'000'000ULL; // 10^18
+constexpr std::size_t kLocalLimbs = 16;                  // enough for 201 digits
+
+std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits + 2; }
+
+// Reads the digit text [first, last) into limbs; returns their count.
+std::size_t toLimbs(const char* first, const char* last, Limb* limbs)
+{
+    std::size_t size = 0;
+    while (last != first) {
+        const char* groupStart = last - std::min<std::ptrdiff_t>(last - first, kLimbDigits);
+        Limb value = 0;
+        for (const char* p = groupStart; p != last; ++p) {
+            value = value * 10 + static_cast<Limb>(digitValue(*p));
+        }
+        limbs[size++] = value;
+        last = groupStart;
+    }
+    while (size > 0 && limbs[size - 1] == 0) {
+        --size;
+    }
+    return size;
+}
+
+// Plain step: append the digit d to the window's text ("bring down" a digit),
+// which is window = window * 10 + d. Each limb is below 10^18, so limb * 10 + 9
+// stays below 2^64.
+void bringDown(Limb* window, std::size_t& size, unsigned d)
+{
+    Limb carry = d;
+    for (std::size_t k = 0; k < size; ++k) {
+        const Limb t = window[k] * 10 + carry;
+        window[k] = t % kLimbBase;
+        carry = t / kLimbBase;
+    }
+    if (carry != 0) {
+        window[size++] = carry;
+    }
+}
+
+// magnitudeLess on limb numbers: the shorter is smaller, then the top limb
+// that differs decides.
+bool limbsLess(const Limb* x, std::size_t xSize, const Limb* y, std::size_t ySize)
+{
+    if (xSize != ySize) {
+        return xSize < ySize;
+    }
+    for (std::size_t k = xSize; k-- > 0;) {
+        if (x[k] != y[k]) {
+            return x[k] < y[k];
+        }
+    }
+    return false;
+}
+
+// Plain step: subtractMagnitudes(x, y) in place, a borrow per digit, right to
+// left; here per limb of eighteen digits. Precondition: x is not below y.
+void subtractLimbs(Limb* x, std::size_t& xSize, const Limb* y, std::size_t ySize)
+{
+    Limb borrow = 0;
+    for (std::size_t k = 0; k < xSize; ++k) {
+        const Limb subtrahend = (k < ySize ? y[k] : 0) + borrow;
+        borrow = x[k] < subtrahend ? 1 : 0;
+        x[k] = x[k] + borrow * kLimbBase - subtrahend;
+        if (borrow == 0 && k >= ySize) {
+            break; // nothing more to take from the limbs above
+        }
+    }
+    assert(borrow == 0);
+    while (xSize > 0 && x[xSize - 1] == 0) {
+        --xSize;
+    }
+}
+
+// The digit text of a limb number: "0" for zero, the top limb unpadded and
+// every other limb as exactly eighteen digits.
+std::string limbsToText(const Limb* limbs, std::size_t size)
+{
+    if (size == 0) {
+        return "0";
+    }
+    std::string text = std::to_string(limbs[size - 1]);
+    for (std::size_t k = size - 1; k-- > 0;) {
+        char group[kLimbDigits];
+        Limb value = limbs[k];
+        for (std::size_t p = kLimbDigits; p-- > 0;) {
+            group[p] = digitChar(static_cast<unsigned>(value % 10));
+            value /= 10;
+        }
+        text.append(group, kLimbDigits);
+    }
+    return text;
 }
 
 } // namespace
@@ -23,12 +147,7 @@ bool isCanonicalDigitText(std::string_view text) noexcept
     if (text.empty() || (text.front() == '0' && text.size() > 1)) {
         return false;
     }
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool magnitudeLess(const std::string& a, const std::string& b)
@@ -45,98 +164,146 @@ bool magnitudeLess(const std::string& a, const std::string& b)
 std::string addMagnitudes(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
-    assert(a.size() >= b.size()); // The operators pass the larger first.
+    assert(a.size() >= b.size()); // The operators pass the longer first.
+    // 1. r starts as a; b is added into its last len(b) digits.
     std::string r = a;
-    int carry = 0;
-    std::ptrdiff_t j = static_cast<std::ptrdiff_t>(b.size()) - 1;
-    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(r.size()) - 1; i >= 0; --i, --j) {
-        carry += digitValue(r[i]);
-        if (j >= 0) {
-            carry += digitValue(b[j]);
-        }
-        r[i] = digitChar(carry % 10);
-        carry /= 10;
+    char* digit = r.data() + r.size();
+    const char* bDigit = b.data() + b.size();
+    unsigned carry = 0;
+    // 2. Right to left: r[i] = (r[i] + b[j] + carry) mod 10, carry = the tens.
+    while (bDigit != b.data()) {
+        --digit;
+        --bDigit;
+        const unsigned sum = static_cast<unsigned>(digitValue(*digit) + digitValue(*bDigit)) + carry;
+        carry = sum >= 10 ? 1 : 0;
+        *digit = digitChar(sum - 10 * carry);
     }
-    assert(carry <= 1);
-    return carry == 1 ? '1' + r : r;
+    // Past b the sum is r[i] + carry: a carry turns 9s into 0s and stops at the
+    // first other digit, so the digits beyond it are already right.
+    while (carry != 0 && digit != r.data()) {
+        --digit;
+        if (*digit == '9') {
+            *digit = '0';
+        } else {
+            ++*digit;
+            carry = 0;
+        }
+    }
+    // 3. A carry out of the top digit is a new leading 1.
+    if (carry != 0) {
+        r.insert(r.begin(), '1');
+    }
+    return r;
 }
 
 std::string subtractMagnitudes(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
     assert(!magnitudeLess(a, b)); // The operators pass the larger first.
-    if (a == b) {
-        return "0";
-    }
+    // 1. r starts as a; b is taken from its last len(b) digits.
     std::string r = a;
-    std::ptrdiff_t j = static_cast<std::ptrdiff_t>(b.size()) - 1;
-    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(r.size()) - 1; i >= 0; --i, --j) {
-        if (j >= 0) {
-            r[i] = static_cast<char>(r[i] - digitValue(b[j]));
-        }
-        // A digit that has lent may stand below '0' until its own turn; the
-        // borrow then repeats as often as needed. i > 0 here, since a >= b.
-        if (r[i] < '0') {
-            r[i] = static_cast<char>(r[i] + 10);
-            r[i - 1] = static_cast<char>(r[i - 1] - 1);
+    char* digit = r.data() + r.size();
+    const char* bDigit = b.data() + b.size();
+    int borrow = 0;
+    // 2. Right to left: r[i] = r[i] - b[j] - borrow, plus 10 and a borrow from
+    //    the digit to the left when that goes below 0.
+    while (bDigit != b.data()) {
+        --digit;
+        --bDigit;
+        const int difference = digitValue(*digit) - digitValue(*bDigit) - borrow;
+        borrow = difference < 0 ? 1 : 0;
+        *digit = digitChar(static_cast<unsigned>(difference + 10 * borrow));
+    }
+    // Past b a borrow turns 0s into 9s and stops at the first other digit;
+    // there is one, since a >= b.
+    while (borrow != 0) {
+        --digit;
+        if (*digit == '0') {
+            *digit = '9';
+        } else {
+            --*digit;
+            borrow = 0;
         }
     }
-    return withoutLeadingZeros(r);
+    // 3. Equal texts leave all zeros, and "0" stays of them.
+    dropLeadingZeros(r);
+    return r;
 }
 
 std::string multiplyMagnitudes(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
     assert(a != "0" && b != "0"); // operator* returns zero itself.
-    std::string r(a.size() + b.size(), '0');
-    // One row per digit of b, right to left, added into r at the row's offset.
-    for (std::ptrdiff_t j = static_cast<std::ptrdiff_t>(b.size()) - 1; j >= 0; --j) {
-        if (b[j] == '0') {
-            continue;
-        }
-        int carry = 0;
-        std::ptrdiff_t p = static_cast<std::ptrdiff_t>(a.size()) + j;
-        for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(a.size()) - 1; i >= 0; --i, --p) {
-            carry += digitValue(a[i]) * digitValue(b[j]) + digitValue(r[p]);
-            r[p] = digitChar(carry % 10);
-            carry /= 10;
-        }
-        // p == j now: the digit just left of the row, not yet written by any row.
-        assert(p == j && r[p] == '0' && carry <= 9);
-        r[p] = digitChar(carry);
+    const std::size_t la = a.size();
+    const std::size_t lb = b.size();
+    // 1. Schoolbook: the row of b[j] adds a[i] * b[j] at position i + j + 1 of
+    //    the len(a) + len(b) result positions. Every row's digit products are
+    //    summed per position first and the carries are taken once, in step 2,
+    //    where the rows would take them one row at a time: the sums are the
+    //    same. A position sums at most 81 * min(la, lb) plus carries, far
+    //    below 2^32 for any text that fits in memory.
+    Scratch<std::uint32_t, 400> columns(la + lb);
+    std::fill_n(columns.data(), la + lb, 0U);
+    Scratch<std::uint8_t, 200> aDigits(la);
+    for (std::size_t i = 0; i < la; ++i) {
+        aDigits[i] = static_cast<std::uint8_t>(digitValue(a[i]));
     }
-    return withoutLeadingZeros(r);
+    for (std::size_t j = 0; j < lb; ++j) {
+        const auto factor = static_cast<std::uint32_t>(digitValue(b[j]));
+        if (factor == 0) {
+            continue; // a row of zeros adds nothing
+        }
+        std::uint32_t* row = columns.data() + j + 1;
+        for (std::size_t i = 0; i < la; ++i) {
+            row[i] += aDigits[i] * factor;
+        }
+    }
+    // 2. Right to left, each position keeps its last digit and carries the rest.
+    std::string r(la + lb, '0');
+    std::uint32_t carry = 0;
+    for (std::size_t p = la + lb; p-- > 0;) {
+        const std::uint32_t sum = columns[p] + carry;
+        r[p] = digitChar(sum % 10);
+        carry = sum / 10;
+    }
+    assert(carry == 0); // a product has at most len(a) + len(b) digits
+    // 3. The top position holds a 0 when the product has one digit fewer.
+    dropLeadingZeros(r);
+    return r;
 }
 
 std::string divideMagnitudes(const std::string& a, const std::string& b, std::string& remainder)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
     assert(b != "0" && !magnitudeLess(a, b)); // operator/ and operator% see to both.
-    std::string q;
-    // 1. The first window lacks one digit; the loop brings it in.
-    remainder = a.substr(0, b.size() - 1);
+    const std::size_t lb = b.size();
+    Scratch<Limb, kLocalLimbs> divisor(limbsFor(lb));
+    const std::size_t divisorSize = toLimbs(b.data(), b.data() + lb, divisor.data());
+    // 1. The window starts as the first len(b) - 1 digits of a; the loop brings
+    //    down the digit that completes the first window of len(b) digits.
+    Scratch<Limb, kLocalLimbs> window(limbsFor(lb + 1));
+    std::size_t windowSize = toLimbs(a.data(), a.data() + lb - 1, window.data());
+    std::string q(a.size() - lb + 1, '0');
     // 2. One quotient digit per digit of a brought down.
-    for (std::size_t i = b.size() - 1; i < a.size(); ++i) {
-        // Invariant: the remainder is canonical (or empty before the first
-        // digit), and smaller than b.
-        if (remainder == "0") {
-            remainder = a[i]; // never a leading zero
-        } else {
-            remainder += a[i];
-        }
-        int count = 0;
-        while (!magnitudeLess(remainder, b)) {
-            remainder = subtractMagnitudes(remainder, b);
+    for (std::size_t i = lb - 1; i < a.size(); ++i) {
+        // Invariant: the window is below b, so with the next digit below 10 * b,
+        // and a zero window stays zero limbs: it never gains a leading zero.
+        bringDown(window.data(), windowSize, static_cast<unsigned>(digitValue(a[i])));
+        unsigned count = 0;
+        while (!limbsLess(window.data(), windowSize, divisor.data(), divisorSize)) {
+            subtractLimbs(window.data(), windowSize, divisor.data(), divisorSize);
             ++count;
         }
-        assert(count <= 9); // the window was below 10 * b
-        q += digitChar(count);
+        assert(count <= 9);
+        q[i - (lb - 1)] = digitChar(count);
     }
     // 3. Only the first digit can be a leading zero: a first window below b
     //    makes the next window longer than b, so its count is at least 1.
-    if (q.front() == '0') {
+    if (q.size() > 1 && q.front() == '0') {
         q.erase(0, 1);
     }
+    // 4. What is left in the window is the remainder, "0" when exact.
+    remainder = limbsToText(window.data(), windowSize);
     assert(isCanonicalDigitText(q) && isCanonicalDigitText(remainder));
     return q;
 }

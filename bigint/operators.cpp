@@ -65,6 +65,11 @@ StrInt operator*(const StrInt& a, const StrInt& b)
     if (isZero(a) || isZero(b)) {
         return zero();
     }
+    // A product of nonzero factors has len(a) + len(b) - 1 digits at least, so
+    // past the limit it can be refused unformed: the outcome is the same.
+    if (a.digits().size() + b.digits().size() - 1 > StrInt::kMaxDigits) {
+        throw MyTooLarge();
+    }
     return makeResult(productSign(a, b), multiplyMagnitudes(a.digits(), b.digits()));
 }
 

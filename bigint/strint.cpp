@@ -43,10 +43,11 @@ StrInt::StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), d
     }
 }
 
-std::istream& operator>>(std::istream& in, StrInt& value)
+bool readToken(std::istream& in, std::string& token)
 {
     using traits = std::istream::traits_type;
-    std::string token;
+    token.resize(kMaxTokenKept);
+    std::size_t kept = 0;
     // noskipws: token space is ours to skip, not the locale's.
     const std::istream::sentry ready(in, /*noskipws=*/true);
     if (ready) {
@@ -58,8 +59,8 @@ std::istream& operator>>(std::istream& in, StrInt& value)
                 c = buf.snextc();
             }
             while (c != traits::eof() && !isTokenSpace(c)) {
-                if (token.size() < kMaxTokenKept) {
-                    token.push_back(traits::to_char_type(c));
+                if (kept < kMaxTokenKept) {
+                    token[kept++] = traits::to_char_type(c);
                 }
                 c = buf.snextc();
             }
@@ -71,11 +72,19 @@ std::istream& operator>>(std::istream& in, StrInt& value)
             // where it happened, as the stream's own extractors do.
             state |= std::ios_base::badbit;
         }
-        if (token.empty()) {
+        if (kept == 0) {
             state |= std::ios_base::failbit;
         }
         in.setstate(state);
     }
+    token.resize(kept);
+    return kept != 0;
+}
+
+std::istream& operator>>(std::istream& in, StrInt& value)
+{
+    std::string token;
+    readToken(in, token);
     // Validate into a temporary first, so that a throw leaves `value` as it was.
     value = StrInt(token);
     return in;

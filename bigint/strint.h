@@ -63,6 +63,12 @@ constexpr bool isTokenSpace(int c) noexcept
 // every outcome exactly as the whole token would.
 std::istream& operator>>(std::istream& in, StrInt& value);
 
+// The token extraction beneath text input, for readers of records that need
+// the token itself: skips token space, then stores in `token` the first
+// kMaxTokenKept bytes of the token and consumes the rest. Sets the stream's
+// state as text input does. Returns false when no byte could be read.
+bool readToken(std::istream& in, std::string& token);
+
 // Writes sign() immediately followed by digits().
 std::ostream& operator<<(std::ostream& out, const StrInt& value);
 

@@ -1,5 +1,6 @@
 # GMP, the independent oracle of the tests and fuzzers; never a dependency of
 # the calculator itself.
+include_guard(GLOBAL)
 find_path(GMP_INCLUDE_DIR gmp.h REQUIRED)
 find_library(GMP_LIBRARY gmp REQUIRED)
 add_library(gmp_oracle INTERFACE)

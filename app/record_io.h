@@ -1,0 +1,38 @@
+#pragma once
+
+// The record format's two ends, shared by the record loop and the benchmark
+// baselines so that all of them read and write alike: the operator's place
+// in the input, and the numbered output lines.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// Extracts the next byte that is not token space into `op`. Returns false,
+// with the stream marked failed, when there is none (or a read failed).
+bool readOperator(std::istream& in, char& op);
+
+// Collects output lines and hands them to the stream in blocks, so that a
+// line costs a copy, not a stream call; nothing is flushed per line.
+class LineWriter {
+public:
+    explicit LineWriter(std::ostream& out);
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+    ~LineWriter(); // writes what is left; flush() first to see whether it failed
+
+    // Appends the line "<record> <first><second>\n".
+    void line(std::int64_t record, std::string_view first, std::string_view second = {});
+
+    // Writes what is collected. Returns false once the stream has failed.
+    bool flush();
+
+    // False once the stream has failed: nothing more can be written.
+    [[nodiscard]] bool good() const;
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    std::ostream& out_;
+    std::string pending_;
+};
