@@ -1,8 +1,10 @@
 #include "app/record_io.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "bigint/strint.h"
 
@@ -36,31 +38,41 @@ bool readOperator(std::istream& in, char& op)
     return true;
 }
 
-LineWriter::LineWriter(std::ostream& out) : out_(out) { pending_.reserve(kBlock + 512); }
+LineWriter::LineWriter(std::ostream& out) : out_(out), buffer_(std::make_unique<char[]>(kCapacity)) {}
 
 LineWriter::~LineWriter() { flush(); }
 
 void LineWriter::line(std::int64_t record, std::string_view first, std::string_view second)
 {
-    char number[24];
-    const char* end = std::to_chars(number, number + sizeof number, record).ptr;
-    pending_.append(number, static_cast<std::size_t>(end - number));
-    pending_ += ' ';
-    pending_ += first;
-    pending_ += second;
-    pending_ += '\n';
-    if (pending_.size() >= kBlock) {
+    // The widest record number, a blank, the texts and the line feed.
+    const std::size_t length = 20 + 1 + first.size() + second.size() + 1;
+    if (length > kCapacity - used_) {
         flush();
+        if (length > kCapacity) {
+            // Only a caller's own over-long text gets here: written as it comes.
+            const std::string number = std::to_string(record) + ' ';
+            for (const std::string_view part : {std::string_view(number), first, second, std::string_view("\n")}) {
+                if (out_) {
+                    out_.write(part.data(), static_cast<std::streamsize>(part.size()));
+                }
+            }
+            return;
+        }
     }
+    char* next = buffer_.get() + used_;
+    next = std::to_chars(next, next + 20, record).ptr;
+    *next++ = ' ';
+    next = std::copy(first.begin(), first.end(), next);
+    next = std::copy(second.begin(), second.end(), next);
+    *next++ = '\n';
+    used_ = static_cast<std::size_t>(next - buffer_.get());
 }
 
 bool LineWriter::flush()
 {
-    if (!pending_.empty() && out_) {
-        out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    if (used_ != 0 && out_) {
+        out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
     }
-    pending_.clear();
+    used_ = 0;
     return good();
 }
-
-bool LineWriter::good() const { return static_cast<bool>(out_); }

@@ -4,8 +4,10 @@
 // baselines so that all of them read and write alike: the operator's place
 // in the input, and the numbered output lines.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,10 +31,12 @@ public:
     bool flush();
 
     // False once the stream has failed: nothing more can be written.
-    [[nodiscard]] bool good() const;
+    [[nodiscard]] bool good() const { return static_cast<bool>(out_); }
 
 private:
-    static constexpr std::size_t kBlock = 1 << 16;
+    static constexpr std::size_t kCapacity = std::size_t{1} << 16;
+
     std::ostream& out_;
-    std::string pending_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };

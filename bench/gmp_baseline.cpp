@@ -24,8 +24,9 @@ const char* const kDivideZero = "Divide By Zero.";
 
 // The operand rules of StrInt(text), without StrInt: the message, or nullptr
 // for a valid operand, which is then loaded into `value`.
-const char* parseOperand(const std::string& token, mpz_t value)
+const char* parseOperand(std::string_view view, std::string& token, mpz_t value)
 {
+    token.assign(view); // mpz_set_str reads a NUL-terminated text
     if (token.empty() || (token[0] == '0' && token.size() > 1)) {
         return kIllegal;
     }
@@ -60,6 +61,7 @@ int main()
     mpz_t right;
     mpz_t result;
     mpz_inits(left, right, result, nullptr);
+    TokenBuffer buffer;
     std::string token;
     std::string text(kMaxDigits * 2 + 3, '\0');
     LineWriter lines(std::cout);
@@ -67,11 +69,9 @@ int main()
     char op = 0;
     while (lines.good() && readOperator(in, op) && op != '@') {
         const char* error = nullptr;
-        readToken(in, token);
-        error = parseOperand(token, left);
+        error = parseOperand(readToken(in, buffer), token, left);
         if (error == nullptr) {
-            readToken(in, token);
-            error = parseOperand(token, right);
+            error = parseOperand(readToken(in, buffer), token, right);
         }
         if (error == nullptr) {
             switch (op) {

@@ -51,17 +51,24 @@ constexpr std::size_t kLocalLimbs = 16;                  // enough for 201 digit
 
 std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits + 2; }
 
+// The value of the digit text [first, last) of at most 18 digits.
+Limb toLimb(const char* first, const char* last)
+{
+    assert(last - first <= static_cast<std::ptrdiff_t>(kLimbDigits));
+    Limb value = 0;
+    for (const char* p = first; p != last; ++p) {
+        value = value * 10 + static_cast<Limb>(digitValue(*p));
+    }
+    return value;
+}
+
 // Reads the digit text [first, last) into limbs; returns their count.
 std::size_t toLimbs(const char* first, const char* last, Limb* limbs)
 {
     std::size_t size = 0;
     while (last != first) {
         const char* groupStart = last - std::min<std::ptrdiff_t>(last - first, kLimbDigits);
-        Limb value = 0;
-        for (const char* p = groupStart; p != last; ++p) {
-            value = value * 10 + static_cast<Limb>(digitValue(*p));
-        }
-        limbs[size++] = value;
+        limbs[size++] = toLimb(groupStart, last);
         last = groupStart;
     }
     while (size > 0 && limbs[size - 1] == 0) {
@@ -141,14 +148,6 @@ std::string limbsToText(const Limb* limbs, std::size_t size)
 }
 
 } // namespace
-
-bool isCanonicalDigitText(std::string_view text) noexcept
-{
-    if (text.empty() || (text.front() == '0' && text.size() > 1)) {
-        return false;
-    }
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool magnitudeLess(const std::string& a, const std::string& b)
 {
@@ -267,8 +266,11 @@ std::string multiplyMagnitudes(const std::string& a, const std::string& b)
         carry = sum / 10;
     }
     assert(carry == 0); // a product has at most len(a) + len(b) digits
-    // 3. The top position holds a 0 when the product has one digit fewer.
-    dropLeadingZeros(r);
+    // 3. The top position holds a 0 when the product has one digit fewer; the
+    //    factors are not zero, so the next one does not.
+    if (r.front() == '0') {
+        r.erase(0, 1);
+    }
     return r;
 }
 
@@ -276,26 +278,46 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
     assert(b != "0" && !magnitudeLess(a, b)); // operator/ and operator% see to both.
+    // 1. The window starts as the first len(b) - 1 digits of a.
+    // 2. For each further digit of a: bring it down into the window, count how
+    //    often b can be subtracted from the window, and append the count to q.
+    //    Invariant: the window is below b before each digit comes down, so
+    //    below 10 * b after it, and the count is at most 9.
     const std::size_t lb = b.size();
-    Scratch<Limb, kLocalLimbs> divisor(limbsFor(lb));
-    const std::size_t divisorSize = toLimbs(b.data(), b.data() + lb, divisor.data());
-    // 1. The window starts as the first len(b) - 1 digits of a; the loop brings
-    //    down the digit that completes the first window of len(b) digits.
-    Scratch<Limb, kLocalLimbs> window(limbsFor(lb + 1));
-    std::size_t windowSize = toLimbs(a.data(), a.data() + lb - 1, window.data());
     std::string q(a.size() - lb + 1, '0');
-    // 2. One quotient digit per digit of a brought down.
-    for (std::size_t i = lb - 1; i < a.size(); ++i) {
-        // Invariant: the window is below b, so with the next digit below 10 * b,
-        // and a zero window stays zero limbs: it never gains a leading zero.
-        bringDown(window.data(), windowSize, static_cast<unsigned>(digitValue(a[i])));
-        unsigned count = 0;
-        while (!limbsLess(window.data(), windowSize, divisor.data(), divisorSize)) {
-            subtractLimbs(window.data(), windowSize, divisor.data(), divisorSize);
-            ++count;
+    if (lb < kLimbDigits) {
+        // A divisor of at most 17 digits keeps every window below 10^18: one
+        // limb holds it, and each step is one word operation.
+        const Limb divisor = toLimb(b.data(), b.data() + lb);
+        Limb window = toLimb(a.data(), a.data() + lb - 1);
+        for (std::size_t i = lb - 1; i < a.size(); ++i) {
+            window = window * 10 + static_cast<Limb>(digitValue(a[i]));
+            unsigned count = 0;
+            while (window >= divisor) {
+                window -= divisor;
+                ++count;
+            }
+            assert(count <= 9);
+            q[i - (lb - 1)] = digitChar(count);
         }
-        assert(count <= 9);
-        q[i - (lb - 1)] = digitChar(count);
+        remainder = std::to_string(window);
+    } else {
+        Scratch<Limb, kLocalLimbs> divisor(limbsFor(lb));
+        const std::size_t divisorSize = toLimbs(b.data(), b.data() + lb, divisor.data());
+        Scratch<Limb, kLocalLimbs> window(limbsFor(lb + 1));
+        std::size_t windowSize = toLimbs(a.data(), a.data() + lb - 1, window.data());
+        for (std::size_t i = lb - 1; i < a.size(); ++i) {
+            // A zero window is no limbs, so it never gains a leading zero.
+            bringDown(window.data(), windowSize, static_cast<unsigned>(digitValue(a[i])));
+            unsigned count = 0;
+            while (!limbsLess(window.data(), windowSize, divisor.data(), divisorSize)) {
+                subtractLimbs(window.data(), windowSize, divisor.data(), divisorSize);
+                ++count;
+            }
+            assert(count <= 9);
+            q[i - (lb - 1)] = digitChar(count);
+        }
+        remainder = limbsToText(window.data(), windowSize);
     }
     // 3. Only the first digit can be a leading zero: a first window below b
     //    makes the next window longer than b, so its count is at least 1.
@@ -303,7 +325,6 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
         q.erase(0, 1);
     }
     // 4. What is left in the window is the remainder, "0" when exact.
-    remainder = limbsToText(window.data(), windowSize);
     assert(isCanonicalDigitText(q) && isCanonicalDigitText(remainder));
     return q;
 }

@@ -13,7 +13,21 @@
 // preconditions are the caller's to meet and are checked by assert.
 
 // True when `text` is a canonical digit text (of any length).
-bool isCanonicalDigitText(std::string_view text) noexcept;
+inline bool isCanonicalDigitText(std::string_view text) noexcept
+{
+    if (text.empty() || (text.front() == '0' && text.size() > 1)) {
+        return false;
+    }
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when the digit text is "0".
+inline bool isZeroText(const std::string& digits) noexcept { return digits.size() == 1 && digits[0] == '0'; }
 
 // True when the magnitude a is smaller than b: shorter, or as long and
 // ordered before it character by character.

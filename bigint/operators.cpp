@@ -11,15 +11,14 @@ namespace {
 const std::string kNegative = "-";
 const std::string kNonNegative;
 
-bool isZero(const StrInt& x) { return x.digits() == "0"; }
+bool isZero(const StrInt& x) { return isZeroText(x.digits()); }
 
 // Every result is built here, through the checking constructor, so that a
 // result of more than 200 digits throws MyTooLarge, and so that zero has no
 // sign, whichever way it was reached.
 StrInt makeResult(const std::string& sign, std::string digits)
 {
-    const bool zero = digits == "0";
-    return {zero ? kNonNegative : sign, std::move(digits)};
+    return {isZeroText(digits) ? kNonNegative : sign, std::move(digits)};
 }
 
 StrInt zero() { return StrInt("0"); }
@@ -30,34 +29,38 @@ const std::string& productSign(const StrInt& a, const StrInt& b)
     return a.sign() == b.sign() ? kNonNegative : kNegative;
 }
 
-} // namespace
-
-StrInt operator+(const StrInt& a, const StrInt& b)
+// a + b, where b has the sign text bSign in place of its own, so that a - b
+// needs no negated copy of b.
+StrInt signedSum(const StrInt& a, const std::string& bSign, const StrInt& b)
 {
     // 0 + b == b and a + 0 == a.
     if (isZero(a)) {
-        return makeResult(b.sign(), b.digits());
+        return makeResult(bSign, b.digits());
     }
     if (isZero(b)) {
         return makeResult(a.sign(), a.digits());
     }
     // The result takes the sign of the operand of larger magnitude; at equal
     // magnitudes that is a, and with opposite signs the result is zero.
-    const bool swap = magnitudeLess(a.digits(), b.digits());
-    const StrInt& larger = swap ? b : a;
-    const StrInt& smaller = swap ? a : b;
+    const bool bLarger = magnitudeLess(a.digits(), b.digits());
+    const std::string& larger = bLarger ? b.digits() : a.digits();
+    const std::string& smaller = bLarger ? a.digits() : b.digits();
+    const std::string& resultSign = bLarger ? bSign : a.sign();
     // x + y == +(|x| + |y|) for like signs; x + (-y) == ±(|x| - |y|) otherwise.
-    std::string digits = larger.sign() == smaller.sign() ? addMagnitudes(larger.digits(), smaller.digits())
-                                                         : subtractMagnitudes(larger.digits(), smaller.digits());
+    std::string digits =
+        a.sign() == bSign ? addMagnitudes(larger, smaller) : subtractMagnitudes(larger, smaller);
     // The full sum is formed first; the constructor then refuses a 201st digit.
-    return makeResult(larger.sign(), std::move(digits));
+    return makeResult(resultSign, std::move(digits));
 }
+
+} // namespace
+
+StrInt operator+(const StrInt& a, const StrInt& b) { return signedSum(a, b.sign(), b); }
 
 StrInt operator-(const StrInt& a, const StrInt& b)
 {
-    // a - b == a + (-b). Negating a zero here is harmless: 0 has no sign in
-    // the result.
-    return a + StrInt(b.sign().empty() ? kNegative : kNonNegative, b.digits());
+    // a - b == a + (-b): the sum with b's sign turned.
+    return signedSum(a, b.sign().empty() ? kNegative : kNonNegative, b);
 }
 
 StrInt operator*(const StrInt& a, const StrInt& b)

@@ -8,7 +8,9 @@
 #include "bigint/errors.h"
 #include "bigint/magnitude.h"
 
-StrInt::StrInt(std::string_view text)
+StrInt::StrInt(std::string_view text) { assignText(text); }
+
+void StrInt::assignText(std::string_view text)
 {
     // 1. A leading '0' is refused before the sign is looked at, so "0123" is
     //    illegal while "-0123" reaches the canonical check below.
@@ -17,8 +19,8 @@ StrInt::StrInt(std::string_view text)
     }
     // 2. Split off the sign.
     std::string_view digits = text;
-    if (digits.front() == '-') {
-        sign_ = "-";
+    const bool negative = digits.front() == '-';
+    if (negative) {
         digits.remove_prefix(1);
     }
     // 3. The length is judged before the characters, so an over-long token is
@@ -31,22 +33,18 @@ StrInt::StrInt(std::string_view text)
     if (!isCanonicalDigitText(digits)) {
         throw MyIllegal();
     }
-    digits_ = digits;
-}
-
-StrInt::StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), digits_(std::move(digits))
-{
-    assert(sign_.empty() || sign_ == "-");
-    assert(isCanonicalDigitText(digits_));
-    if (digits_.size() > kMaxDigits) {
-        throw MyTooLarge();
+    // Assigned only now, so that a refused text leaves the value as it was.
+    if (!negative) {
+        sign_.clear();
+    } else if (sign_.empty()) {
+        sign_.push_back('-');
     }
+    digits_.assign(digits);
 }
 
-bool readToken(std::istream& in, std::string& token)
+std::string_view readToken(std::istream& in, TokenBuffer& buffer)
 {
     using traits = std::istream::traits_type;
-    token.resize(kMaxTokenKept);
     std::size_t kept = 0;
     // noskipws: token space is ours to skip, not the locale's.
     const std::istream::sentry ready(in, /*noskipws=*/true);
@@ -59,8 +57,8 @@ bool readToken(std::istream& in, std::string& token)
                 c = buf.snextc();
             }
             while (c != traits::eof() && !isTokenSpace(c)) {
-                if (kept < kMaxTokenKept) {
-                    token[kept++] = traits::to_char_type(c);
+                if (kept < buffer.size()) {
+                    buffer[kept++] = traits::to_char_type(c);
                 }
                 c = buf.snextc();
             }
@@ -77,20 +75,7 @@ bool readToken(std::istream& in, std::string& token)
         }
         in.setstate(state);
     }
-    token.resize(kept);
-    return kept != 0;
+    return {buffer.data(), kept};
 }
 
-std::istream& operator>>(std::istream& in, StrInt& value)
-{
-    std::string token;
-    readToken(in, token);
-    // Validate into a temporary first, so that a throw leaves `value` as it was.
-    value = StrInt(token);
-    return in;
-}
-
-std::ostream& operator<<(std::ostream& out, const StrInt& value)
-{
-    return out << value.sign() << value.digits();
-}
+std::ostream& operator<<(std::ostream& out, const StrInt& value) { return out << value.sign() << value.digits(); }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cassert>
 #include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "bigint/errors.h"
+#include "bigint/magnitude.h"
 
 // A signed decimal integer of at most 200 digits, held as text.
 //
@@ -33,15 +39,34 @@ public:
     // Throws MyTooLarge when `digits` is longer than 200 characters: this is
     // how an over-long result is refused. The arithmetic is its only caller,
     // and it alone guarantees that the texts are well formed.
-    StrInt(std::string sign, std::string digits);
+    StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), digits_(std::move(digits))
+    {
+        assert(sign_.empty() || sign_ == "-");
+        assert(isCanonicalDigitText(digits_));
+        if (digits_.size() > kMaxDigits) {
+            throw MyTooLarge();
+        }
+    }
 
     [[nodiscard]] const std::string& sign() const noexcept { return sign_; }
     [[nodiscard]] const std::string& digits() const noexcept { return digits_; }
 
 private:
+    friend std::istream& operator>>(std::istream& in, StrInt& value);
+
+    // The steps of StrInt(text): validates `text` completely, and only then
+    // stores it, reusing the storage this value already has.
+    void assignText(std::string_view text);
+
     std::string sign_;
     std::string digits_;
 };
+// How much of a token text input keeps. A longer token has more than 200
+// digits after any '-', so once this many bytes are seen its outcome is fixed
+// (MyIllegal for a leading '0', otherwise MyTooLarge); one byte fewer would
+// let "-" and 200 digits pass for a token that goes on.
+inline constexpr std::size_t kMaxTokenKept = StrInt::kMaxDigits + 2;
+using TokenBuffer = std::array<char, kMaxTokenKept>;
 
 // The bytes that separate tokens: blank, tab, line feed, vertical tab, form
 // feed and carriage return. Fixed, whatever the locale: every other byte,
@@ -50,6 +75,13 @@ constexpr bool isTokenSpace(int c) noexcept
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+
+// The token extraction beneath text input, for readers of records that need
+// the token itself: skips token space, then stores the first kMaxTokenKept
+// bytes of the token in `buffer` and consumes the rest. Sets the stream's
+// state as text input does. Returns the kept bytes, empty when no byte could
+// be read.
+std::string_view readToken(std::istream& in, TokenBuffer& buffer);
 
 // Reads one token, the bytes up to the next token space or the end of input,
 // after skipping token space, and assigns the value it spells to `value`.
@@ -61,19 +93,15 @@ constexpr bool isTokenSpace(int c) noexcept
 // Memory stays bounded whatever the token's length: only the first
 // kMaxTokenKept bytes are kept and the rest is consumed unread, which decides
 // every outcome exactly as the whole token would.
-std::istream& operator>>(std::istream& in, StrInt& value);
+inline std::istream& operator>>(std::istream& in, StrInt& value)
+{
+    // Inline so that a refused operand unwinds one frame fewer on its way to
+    // the record loop's handler: a throw costs per frame it passes.
+    TokenBuffer buffer;
+    value.assignText(readToken(in, buffer)); // validated even when nothing was read
+    return in;
+}
 
-// The token extraction beneath text input, for readers of records that need
-// the token itself: skips token space, then stores in `token` the first
-// kMaxTokenKept bytes of the token and consumes the rest. Sets the stream's
-// state as text input does. Returns false when no byte could be read.
-bool readToken(std::istream& in, std::string& token);
 
 // Writes sign() immediately followed by digits().
 std::ostream& operator<<(std::ostream& out, const StrInt& value);
-
-// How much of a token text input keeps. A longer token has more than 200
-// digits after any '-', so once this many bytes are seen its outcome is fixed
-// (MyIllegal for a leading '0', otherwise MyTooLarge); one byte fewer would
-// let "-" and 200 digits pass for a token that goes on.
-inline constexpr std::size_t kMaxTokenKept = StrInt::kMaxDigits + 2;
