@@ -50,9 +50,11 @@ TEST(BigcalcEndToEnd, HostileFixtures)
              Fixture{"CR LF line ends", "+ 1 2\r\n- 1 2\r\n@\r\n", "1 3\n2 -1\n"},
              Fixture{"no final line feed", "* 3 4\n/ 9 3", "1 12\n2 3\n"},
              Fixture{"record cut off", "+ 1 2\n* 3", "1 3\n2 Illegal Number.\n"},
-             Fixture{"@ inside tokens", "+ 1 2@\n+ 1@2 3\n* 2 2 @", "1 Illegal Number.\n2 Illegal Number.\n3 Illegal Number.\n4 Illegal Number.\n"},
+             Fixture{"@ inside tokens", "+ 1 2@\n+ 1@2 3\n* 2 2 @",
+                     "1 Illegal Number.\n2 Illegal Number.\n3 Illegal Number.\n4 Illegal Number.\n"},
              Fixture{"operators touching operands", "+1 2\n*-3 -3\n%7 -2", "1 3\n2 9\n3 1\n"},
-             Fixture{"NUL bytes", std::string("+ 2 1\0\n\0 1 2\n+ 2 2", 18), "1 Illegal Number.\n2 Illegal Operator.\n3 4\n"},
+             Fixture{"NUL bytes", std::string("+ 2 1\0\n\0 1 2\n+ 2 2", 18),
+                     "1 Illegal Number.\n2 Illegal Operator.\n3 4\n"},
          }) {
         const RunResult run = runBigcalc(f.input);
         EXPECT_EQ(run.out, f.want) << f.name;

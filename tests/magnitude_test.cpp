@@ -33,9 +33,9 @@ TEST(MagnitudeLess, OrdersByLengthThenDigits)
         const char* b;
         bool less;
     };
-    for (const Case& c : {Case{"99", "100", true}, Case{"100", "99", false}, Case{"5", "5", false},
-                          Case{"0", "1", true}, Case{"1", "0", false}, Case{"19", "91", true}, Case{"91", "19", false},
-                          Case{"123", "124", true}}) {
+    for (const Case& c :
+         {Case{"99", "100", true}, Case{"100", "99", false}, Case{"5", "5", false}, Case{"0", "1", true},
+          Case{"1", "0", false}, Case{"19", "91", true}, Case{"91", "19", false}, Case{"123", "124", true}}) {
         EXPECT_EQ(magnitudeLess(c.a, c.b), c.less) << c.a << " < " << c.b;
     }
 }
@@ -80,14 +80,9 @@ TEST(SubtractMagnitudes, WorkedExamplesAndBorrows)
 TEST(MultiplyMagnitudes, WorkedExamples)
 {
     for (const BinaryCase& c : {
-             BinaryCase{"5", "5", "25"},
-             BinaryCase{"2", "5", "10"},
-             BinaryCase{"25", "4", "100"},
-             BinaryCase{"2", "50", "100"},
-             BinaryCase{"99", "9", "891"},
-             BinaryCase{"12", "12", "144"},
-             BinaryCase{"1", "1", "1"},
-             BinaryCase{"101", "101", "10201"},                   // a zero digit in b skips its row
+             BinaryCase{"5", "5", "25"}, BinaryCase{"2", "5", "10"}, BinaryCase{"25", "4", "100"},
+             BinaryCase{"2", "50", "100"}, BinaryCase{"99", "9", "891"}, BinaryCase{"12", "12", "144"},
+             BinaryCase{"1", "1", "1"}, BinaryCase{"101", "101", "10201"}, // a zero digit in b skips its row
              BinaryCase{nines(100), nines(100), nines(99) + "8" + std::string(99, '0') + "1"},
              BinaryCase{powerOfTen(99), powerOfTen(100), powerOfTen(199)}, // exactly 200 digits
          }) {
@@ -111,7 +106,7 @@ TEST(DivideMagnitudes, WorkedExamplesAndRarePaths)
              DivisionCase{"999", "9", "111", "0"},
              DivisionCase{"613", "6", "102", "1"}, // a zero inside the quotient stays
              DivisionCase{"123", "1", "123", "0"},
-             DivisionCase{"81", "9", "9", "0"},    // a quotient digit of 9
+             DivisionCase{"81", "9", "9", "0"}, // a quotient digit of 9
              DivisionCase{"89", "9", "9", "8"},
              DivisionCase{"1000000", "1000", "1000", "0"}, // the remainder passes through "0"
              DivisionCase{"1000001", "1000", "1000", "1"},

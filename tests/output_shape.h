@@ -44,8 +44,8 @@ inline std::string outputShapeError(std::string_view output, std::size_t* record
             canonical = canonical && c >= '0' && c <= '9';
         }
         if (!canonical) {
-            return "line " + std::to_string(line) + " is neither an integer nor a message: " +
-                   std::string(result.substr(0, 40));
+            return "line " + std::to_string(line) +
+                   " is neither an integer nor a message: " + std::string(result.substr(0, 40));
         }
     }
     if (records != nullptr) {

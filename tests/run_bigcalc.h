@@ -58,8 +58,8 @@ inline void writeFile(const std::filesystem::path& path, const std::string& cont
 }
 
 struct RunOptions {
-    std::string stdoutPath;                 // default: a file in the directory
-    std::size_t addressSpaceLimit = 0;      // bytes of virtual memory; 0 for none
+    std::string stdoutPath;            // default: a file in the directory
+    std::size_t addressSpaceLimit = 0; // bytes of virtual memory; 0 for none
 };
 
 // Runs bigcalc in `dir`, whose in.txt the caller has written (or not).

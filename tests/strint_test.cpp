@@ -106,8 +106,13 @@ TEST(StrIntTextInput, SplitsAtTheSixSpacesOnly)
     EXPECT_EQ(readAll("  \n 9  \r\n"), "9,Illegal Number. at end,");
     EXPECT_EQ(readAll(""), "Illegal Number. at end,");
     // NUL and bytes above 127 are token bytes, not separators.
-    EXPECT_EQ(readAll(std::string("1\0" "2 3", 5)), "Illegal Number.,3,Illegal Number. at end,");
-    EXPECT_EQ(readAll("1\xa0" "2 3"), "Illegal Number.,3,Illegal Number. at end,");
+    EXPECT_EQ(readAll(std::string("1\0"
+                                  "2 3",
+                                  5)),
+              "Illegal Number.,3,Illegal Number. at end,");
+    EXPECT_EQ(readAll("1\xa0"
+                      "2 3"),
+              "Illegal Number.,3,Illegal Number. at end,");
     EXPECT_EQ(readAll("7@ @ 8"), "Illegal Number.,Illegal Number.,8,Illegal Number. at end,");
 }
 

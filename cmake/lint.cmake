@@ -1,0 +1,20 @@
+# The lint target: clang-format must find nothing to change and clang-tidy
+# nothing to report, on every C++ file of the project but the fuzzers, which
+# only the clang fuzz build can compile.
+find_program(CLANG_FORMAT clang-format)
+find_program(CLANG_TIDY clang-tidy)
+if(CLANG_FORMAT AND CLANG_TIDY)
+    file(GLOB_RECURSE lint_sources CONFIGURE_DEPENDS
+        ${PROJECT_SOURCE_DIR}/bigint/*.cpp ${PROJECT_SOURCE_DIR}/bigint/*.h
+        ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
+        ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h
+        ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
+    set(tidy_sources ${lint_sources})
+    list(FILTER tidy_sources INCLUDE REGEX "/(bigint|app|bench|tests)/[^/]*\\.cpp$")
+    add_custom_target(lint
+        COMMAND ${CLANG_FORMAT} --dry-run --Werror ${lint_sources}
+        COMMAND ${CLANG_TIDY} --quiet -p ${PROJECT_BINARY_DIR} ${tidy_sources}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        USES_TERMINAL
+        COMMENT "clang-format and clang-tidy")
+endif()
