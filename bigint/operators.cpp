@@ -47,8 +47,7 @@ StrInt signedSum(const StrInt& a, const std::string& bSign, const StrInt& b)
     const std::string& smaller = bLarger ? a.digits() : b.digits();
     const std::string& resultSign = bLarger ? bSign : a.sign();
     // x + y == +(|x| + |y|) for like signs; x + (-y) == ±(|x| - |y|) otherwise.
-    std::string digits =
-        a.sign() == bSign ? addMagnitudes(larger, smaller) : subtractMagnitudes(larger, smaller);
+    std::string digits = a.sign() == bSign ? addMagnitudes(larger, smaller) : subtractMagnitudes(larger, smaller);
     // The full sum is formed first; the constructor then refuses a 201st digit.
     return makeResult(resultSign, std::move(digits));
 }

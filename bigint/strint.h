@@ -102,6 +102,5 @@ inline std::istream& operator>>(std::istream& in, StrInt& value)
     return in;
 }
 
-
 // Writes sign() immediately followed by digits().
 std::ostream& operator<<(std::ostream& out, const StrInt& value);

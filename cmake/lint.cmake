@@ -3,6 +3,7 @@
 # only the clang fuzz build can compile.
 find_program(CLANG_FORMAT clang-format)
 find_program(CLANG_TIDY clang-tidy)
+find_program(RUN_CLANG_TIDY NAMES run-clang-tidy run-clang-tidy-14)
 if(CLANG_FORMAT AND CLANG_TIDY)
     file(GLOB_RECURSE lint_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/bigint/*.cpp ${PROJECT_SOURCE_DIR}/bigint/*.h
@@ -11,10 +12,18 @@ if(CLANG_FORMAT AND CLANG_TIDY)
         ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
     set(tidy_sources ${lint_sources})
     list(FILTER tidy_sources INCLUDE REGEX "/(bigint|app|bench|tests)/[^/]*\\.cpp$")
+    if(RUN_CLANG_TIDY)
+        # The same checks, one clang-tidy per core.
+        set(tidy_command ${RUN_CLANG_TIDY} -quiet -clang-tidy-binary ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR}
+            "${PROJECT_SOURCE_DIR}/(bigint|app|bench|tests)/[^/]*\\.cpp$")
+    else()
+        set(tidy_command ${CLANG_TIDY} --quiet -p ${PROJECT_BINARY_DIR} ${tidy_sources})
+    endif()
     add_custom_target(lint
         COMMAND ${CLANG_FORMAT} --dry-run --Werror ${lint_sources}
-        COMMAND ${CLANG_TIDY} --quiet -p ${PROJECT_BINARY_DIR} ${tidy_sources}
+        COMMAND ${tidy_command}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         USES_TERMINAL
+        VERBATIM
         COMMENT "clang-format and clang-tidy")
 endif()

@@ -86,8 +86,8 @@ TEST(BigcalcEndToEnd, MillionRecords)
     std::string want;
     for (int i = 1; i <= 1000000; ++i) {
         const std::string n = std::to_string(i);
-        input += "+ " + n + " -" + n + "1\n";
-        want += n + " -" + std::to_string(10 * i + 1 - i) + "\n";
+        input.append("+ ").append(n).append(" -").append(n).append("1\n");
+        want.append(n).append(" -").append(std::to_string(10 * i + 1 - i)).append("\n");
     }
     const RunResult run = runBigcalc(input);
     EXPECT_EQ(run.status, 0);

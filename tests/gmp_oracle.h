@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    mpz_t value_;
+    mpz_t value_{};
 };
 
 // What the calculator must print for `a op b`: GMP's result, or the message of

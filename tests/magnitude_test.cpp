@@ -134,7 +134,7 @@ TEST(MagnitudesAgainstGmp, RandomOperandsOfEveryLength)
             if (magnitudeLess(a, b)) {
                 std::swap(a, b); // possible at equal lengths only
             }
-            SCOPED_TRACE(a + " and " + b);
+            SCOPED_TRACE(testing::Message() << a << " and " << b);
             ASSERT_EQ(magnitudeLess(a, b), mpz_cmp(Mpz(a).get(), Mpz(b).get()) < 0);
             ASSERT_EQ(magnitudeLess(b, a), mpz_cmp(Mpz(b).get(), Mpz(a).get()) < 0);
 
