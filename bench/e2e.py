@@ -24,8 +24,8 @@ import time
 import baseline
 import workload
 
-# Records per kind at scale 1: about half a second for the fastest program.
-RECORDS = {"tiny": 4_000_000, "add": 1_500_000, "mix": 800_000, "maxdiv": 400_000, "err": 3_000_000}
+# Records per kind at scale 1: at least 0.3 s for the fastest program here.
+RECORDS = {"tiny": 2_000_000, "add": 600_000, "mix": 500_000, "maxdiv": 200_000, "err": 1_000_000}
 
 
 def run(peak_rss, command, cwd, out_path, env=None):

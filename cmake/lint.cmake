@@ -1,6 +1,7 @@
 # The lint target: clang-format must find nothing to change and clang-tidy
 # nothing to report, on every C++ file of the project but the fuzzers, which
-# only the clang fuzz build can compile.
+# only the clang fuzz build can compile. clang-tidy reads the compile commands
+# of the GCC build, so GCC's own warning options are not errors to it.
 find_program(CLANG_FORMAT clang-format)
 find_program(CLANG_TIDY clang-tidy)
 find_program(RUN_CLANG_TIDY NAMES run-clang-tidy run-clang-tidy-14)
@@ -15,9 +16,11 @@ if(CLANG_FORMAT AND CLANG_TIDY)
     if(RUN_CLANG_TIDY)
         # The same checks, one clang-tidy per core.
         set(tidy_command ${RUN_CLANG_TIDY} -quiet -clang-tidy-binary ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR}
+            -extra-arg=-Wno-unknown-warning-option
             "${PROJECT_SOURCE_DIR}/(bigint|app|bench|tests)/[^/]*\\.cpp$")
     else()
-        set(tidy_command ${CLANG_TIDY} --quiet -p ${PROJECT_BINARY_DIR} ${tidy_sources})
+        set(tidy_command ${CLANG_TIDY} --quiet -p ${PROJECT_BINARY_DIR} --extra-arg=-Wno-unknown-warning-option
+            ${tidy_sources})
     endif()
     add_custom_target(lint
         COMMAND ${CLANG_FORMAT} --dry-run --Werror ${lint_sources}
