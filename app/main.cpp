@@ -3,11 +3,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "app/batch.h"
+#include "app/record_io.h"
 
 int main()
 {
@@ -16,12 +16,8 @@ int main()
     std::ios_base::sync_with_stdio(false);
 
     // A missing or unreadable file reads as empty: no output, status 0.
-    // Reads in blocks of 64 KiB rather than the default few kilobytes.
-    static char inputBuffer[1 << 16];
-    std::ifstream in;
-    in.rdbuf()->pubsetbuf(inputBuffer, sizeof inputBuffer);
-    in.open("in.txt", std::ios_base::in | std::ios_base::binary);
-    runBatch(in, std::cout);
+    InputFile in;
+    runBatch(in.stream(), std::cout);
 
     std::cout.flush();
     if (!std::cout) {

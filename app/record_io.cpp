@@ -8,6 +8,13 @@
 
 #include "bigint/strint.h"
 
+InputFile::InputFile() : buffer_(std::make_unique<char[]>(kBlock))
+{
+    // The buffer is set before the file is opened: libstdc++ honours it only then.
+    in_.rdbuf()->pubsetbuf(buffer_.get(), static_cast<std::streamsize>(kBlock));
+    in_.open("in.txt", std::ios_base::in | std::ios_base::binary);
+}
+
 bool readOperator(std::istream& in, char& op)
 {
     using traits = std::istream::traits_type;

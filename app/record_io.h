@@ -6,10 +6,28 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
+
+// The file "in.txt" in the current directory, opened for reading in blocks of
+// 64 KiB rather than the default few kilobytes. A missing or unreadable file
+// reads as empty: the first extraction fails.
+class InputFile {
+public:
+    InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    std::istream& stream() { return in_; }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t{1} << 16;
+    std::unique_ptr<char[]> buffer_;
+    std::ifstream in_;
+};
 
 // Extracts the next byte that is not token space into `op`. Returns false,
 // with the stream marked failed, when there is none (or a read failed).

@@ -6,7 +6,6 @@
 #include <gmp.h>
 
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -52,10 +51,8 @@ const char* parseOperand(std::string_view view, std::string& token, mpz_t value)
 int main()
 {
     std::ios_base::sync_with_stdio(false);
-    static char inputBuffer[1 << 16];
-    std::ifstream in;
-    in.rdbuf()->pubsetbuf(inputBuffer, sizeof inputBuffer);
-    in.open("in.txt", std::ios_base::in | std::ios_base::binary);
+    InputFile input;
+    std::istream& in = input.stream();
 
     mpz_t left;
     mpz_t right;

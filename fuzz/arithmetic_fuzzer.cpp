@@ -12,6 +12,7 @@
 
 #include "bigint/errors.h"
 #include "bigint/operators.h"
+#include "calculate.h"
 #include "gmp_oracle.h"
 
 namespace {
@@ -64,23 +65,6 @@ std::string validation(const std::string& text)
     try {
         const StrInt value(text);
         return "";
-    } catch (const MyExcept& error) {
-        return error.message();
-    }
-}
-
-std::string calculate(const StrInt& a, char op, const StrInt& b)
-{
-    try {
-        StrInt r("0");
-        switch (op) {
-        case '+': r = a + b; break;
-        case '-': r = a - b; break;
-        case '*': r = a * b; break;
-        case '/': r = a / b; break;
-        default: r = a % b; break;
-        }
-        return r.sign() + r.digits();
     } catch (const MyExcept& error) {
         return error.message();
     }

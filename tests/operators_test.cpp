@@ -9,31 +9,11 @@
 #include <string>
 
 #include "bigint/errors.h"
+#include "calculate.h"
 #include "gmp_oracle.h"
 #include "random_operands.h"
 
 namespace {
-
-// What the calculator prints for `a op b`: the result, or the error's message.
-std::string calc(const std::string& a, char op, const std::string& b)
-{
-    try {
-        const StrInt x(a);
-        const StrInt y(b);
-        StrInt r("0");
-        switch (op) {
-        case '+': r = x + y; break;
-        case '-': r = x - y; break;
-        case '*': r = x * y; break;
-        case '/': r = x / y; break;
-        case '%': r = x % y; break;
-        default: throw MyIllegalOp();
-        }
-        return r.sign() + r.digits();
-    } catch (const MyExcept& error) {
-        return error.message();
-    }
-}
 
 struct Case {
     std::string a;
@@ -45,7 +25,7 @@ struct Case {
 void expectAll(std::initializer_list<Case> cases)
 {
     for (const Case& c : cases) {
-        EXPECT_EQ(calc(c.a, c.op, c.b), c.want) << c.a << ' ' << c.op << ' ' << c.b;
+        EXPECT_EQ(calculate(c.a, c.op, c.b), c.want) << c.a << ' ' << c.op << ' ' << c.b;
     }
 }
 
@@ -194,8 +174,8 @@ TEST(OperatorsAgainstGmp, RandomOperandsOfEveryLengthAndSign)
             const std::string a = random.operand(la);
             const std::string b = random.operand();
             for (const char op : {'+', '-', '*', '/', '%'}) {
-                ASSERT_EQ(calc(a, op, b), oracle(a, op, b)) << a << ' ' << op << ' ' << b;
-                ASSERT_EQ(calc(b, op, a), oracle(b, op, a)) << b << ' ' << op << ' ' << a;
+                ASSERT_EQ(calculate(a, op, b), oracle(a, op, b)) << a << ' ' << op << ' ' << b;
+                ASSERT_EQ(calculate(b, op, a), oracle(b, op, a)) << b << ' ' << op << ' ' << a;
             }
         }
     }
@@ -239,8 +219,8 @@ TEST(OperatorsAgainstGmp, LongDivisionPatterns)
         }
         for (const std::string& x : {dividend, "-" + dividend}) {
             for (const std::string& y : {b, "-" + b}) {
-                ASSERT_EQ(calc(x, '/', y), oracle(x, '/', y)) << x << " / " << y;
-                ASSERT_EQ(calc(x, '%', y), oracle(x, '%', y)) << x << " % " << y;
+                ASSERT_EQ(calculate(x, '/', y), oracle(x, '/', y)) << x << " / " << y;
+                ASSERT_EQ(calculate(x, '%', y), oracle(x, '%', y)) << x << " % " << y;
             }
         }
     }
