@@ -239,8 +239,9 @@ std::string multiplyMagnitudes(const std::string& a, const std::string& b)
     //    the len(a) + len(b) result positions. Every row's digit products are
     //    summed per position first and the carries are taken once, in step 2,
     //    where the rows would take them one row at a time: the sums are the
-    //    same. A position sums at most 81 * min(la, lb) plus carries, far
-    //    below 2^32 for any text that fits in memory.
+    //    same. A position sums at most 81 * min(la, lb) plus carries: below
+    //    2^32 for factors of up to fifty million digits, and 200 is the most
+    //    a canonical digit text has.
     Scratch<std::uint32_t, 400> columns(la + lb);
     std::fill_n(columns.data(), la + lb, 0U);
     Scratch<std::uint8_t, 200> aDigits(la);
