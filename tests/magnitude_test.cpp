@@ -125,7 +125,7 @@ TEST(DivideMagnitudes, WorkedExamplesAndRarePaths)
 TEST(MagnitudesAgainstGmp, RandomOperandsOfEveryLength)
 {
     RandomOperands random;
-    SCOPED_TRACE("replay with --gtest_random_seed=" + std::to_string(random.seed()));
+    SCOPED_TRACE(random.replayHint());
     for (std::size_t la = 1; la <= 200; ++la) {
         for (int round = 0; round < 40; ++round) {
             const std::size_t lb = 1 + random.below(la);

@@ -168,7 +168,7 @@ TEST(DivideAndRemainder, ZeroDivisorComesFirst)
 TEST(OperatorsAgainstGmp, RandomOperandsOfEveryLengthAndSign)
 {
     RandomOperands random;
-    SCOPED_TRACE("replay with --gtest_random_seed=" + std::to_string(random.seed()));
+    SCOPED_TRACE(random.replayHint());
     for (std::size_t la = 1; la <= 200; ++la) {
         for (int round = 0; round < 40; ++round) {
             const std::string a = random.operand(la);
@@ -188,7 +188,7 @@ TEST(OperatorsAgainstGmp, RandomOperandsOfEveryLengthAndSign)
 TEST(OperatorsAgainstGmp, LongDivisionPatterns)
 {
     RandomOperands random;
-    SCOPED_TRACE("replay with --gtest_random_seed=" + std::to_string(random.seed()));
+    SCOPED_TRACE(random.replayHint());
     for (int round = 0; round < 4000; ++round) {
         const std::size_t lb = round % 4 == 0 ? 1 : 1 + random.below(200);
         const std::string b = random.digits(lb);

@@ -33,7 +33,7 @@ std::string attempt(Compute compute)
 TEST(Properties, DivisionIdentity)
 {
     RandomOperands random;
-    SCOPED_TRACE("replay with --gtest_random_seed=" + std::to_string(random.seed()));
+    SCOPED_TRACE(random.replayHint());
     for (int round = 0; round < 20000; ++round) {
         const StrInt a(random.operand());
         const StrInt b(random.operand());
@@ -58,7 +58,7 @@ TEST(Properties, DivisionIdentity)
 TEST(Properties, AdditionAndSubtractionUndoEachOther)
 {
     RandomOperands random;
-    SCOPED_TRACE("replay with --gtest_random_seed=" + std::to_string(random.seed()));
+    SCOPED_TRACE(random.replayHint());
     for (int round = 0; round < 20000; ++round) {
         const StrInt a(random.operand());
         const StrInt b(random.operand());
@@ -81,7 +81,7 @@ TEST(Properties, AdditionAndSubtractionUndoEachOther)
 TEST(Properties, MultiplicationCommutes)
 {
     RandomOperands random;
-    SCOPED_TRACE("replay with --gtest_random_seed=" + std::to_string(random.seed()));
+    SCOPED_TRACE(random.replayHint());
     for (int round = 0; round < 20000; ++round) {
         const std::size_t la = random.length();
         const StrInt a(random.operand(la));
@@ -108,7 +108,7 @@ TEST(Properties, MultiplicationCommutes)
 TEST(Properties, ResultsOnTheLimit)
 {
     RandomOperands random;
-    SCOPED_TRACE("replay with --gtest_random_seed=" + std::to_string(random.seed()));
+    SCOPED_TRACE(random.replayHint());
     const StrInt largest(std::string(200, '9'));
     for (int round = 0; round < 2000; ++round) {
         const StrInt x(random.digits(random.length()));

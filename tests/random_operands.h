@@ -15,6 +15,9 @@ public:
 
     unsigned seed() const { return seed_; }
 
+    // For a SCOPED_TRACE: how to run the failing test again on these operands.
+    std::string replayHint() const { return "replay with --gtest_random_seed=" + std::to_string(seed_); }
+
     // The lengths where digit algorithms go wrong: the first few, both sides of
     // the middle, and the limit.
     static constexpr std::size_t kEdgeLengths[] = {1, 2, 3, 9, 10, 11, 99, 100, 101, 199, 200};
