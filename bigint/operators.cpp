@@ -1,5 +1,6 @@
 #include "bigint/operators.h"
 
+#include <cassert>
 #include <string>
 #include <utility>
 
@@ -75,11 +76,9 @@ StrInt operator*(const StrInt& a, const StrInt& b)
     return makeResult(productSign(a, b), multiplyMagnitudes(a.digits(), b.digits()));
 }
 
-StrInt operator/(const StrInt& a, const StrInt& b)
+StrInt truncatedQuotient(const StrInt& a, const StrInt& b)
 {
-    if (isZero(b)) {
-        throw MyDivideZero();
-    }
+    assert(!isZero(b)); // operator/ throws MyDivideZero first
     // |a| < |b|: the quotient truncates to zero; this covers a == 0.
     if (magnitudeLess(a.digits(), b.digits())) {
         return zero();
@@ -88,11 +87,9 @@ StrInt operator/(const StrInt& a, const StrInt& b)
     return makeResult(productSign(a, b), divideMagnitudes(a.digits(), b.digits(), remainder));
 }
 
-StrInt operator%(const StrInt& a, const StrInt& b)
+StrInt truncatedRemainder(const StrInt& a, const StrInt& b)
 {
-    if (isZero(b)) {
-        throw MyDivideZero();
-    }
+    assert(!isZero(b)); // operator% throws MyDivideZero first
     // Exact without dividing: 0 % b, a % ±1 and a % ±a.
     if (isZero(a) || b.digits() == "1" || a.digits() == b.digits()) {
         return zero();

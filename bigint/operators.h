@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bigint/errors.h"
+#include "bigint/magnitude.h"
 #include "bigint/strint.h"
 
 // The five operators on StrInt. Each takes its operands by constant reference
@@ -27,5 +29,27 @@ StrInt operator*(const StrInt& a, const StrInt& b);
 //     -7   -2  |    3      -1
 //
 // Both throw MyDivideZero when b is zero, "-0" included, before anything else.
-StrInt operator/(const StrInt& a, const StrInt& b);
-StrInt operator%(const StrInt& a, const StrInt& b);
+// That check is inline, so that the error is raised in the caller's own frame:
+// an exception costs for every frame it unwinds, and the record loop reports
+// every zero divisor it meets. The division itself is beneath:
+
+// a / b and a % b as above. Precondition: b is not zero (operator/ and
+// operator% have checked it).
+StrInt truncatedQuotient(const StrInt& a, const StrInt& b);
+StrInt truncatedRemainder(const StrInt& a, const StrInt& b);
+
+inline StrInt operator/(const StrInt& a, const StrInt& b)
+{
+    if (isZeroText(b.digits())) {
+        throw MyDivideZero();
+    }
+    return truncatedQuotient(a, b);
+}
+
+inline StrInt operator%(const StrInt& a, const StrInt& b)
+{
+    if (isZeroText(b.digits())) {
+        throw MyDivideZero();
+    }
+    return truncatedRemainder(a, b);
+}
