@@ -10,36 +10,38 @@
 
 StrInt::StrInt(std::string_view text) { assignText(text); }
 
-void StrInt::assignText(std::string_view text)
+StrInt::TextCheck StrInt::checkText(std::string_view text) noexcept
 {
     // 1. A leading '0' is refused before the sign is looked at, so "0123" is
     //    illegal while "-0123" reaches the canonical check below.
     if (text.empty() || (text.front() == '0' && text.size() > 1)) {
-        throw MyIllegal();
+        return TextCheck::illegal;
     }
     // 2. Split off the sign.
     std::string_view digits = text;
-    const bool negative = digits.front() == '-';
-    if (negative) {
+    if (digits.front() == '-') {
         digits.remove_prefix(1);
     }
     // 3. The length is judged before the characters, so an over-long token is
     //    "too large" whatever it holds.
     if (digits.size() > kMaxDigits) {
-        throw MyTooLarge();
+        return TextCheck::tooLarge;
     }
     // 4. What is left must be a canonical digit text: this refuses "-", "-0…",
     //    "+5" and "12a", which the arithmetic could not work on.
-    if (!isCanonicalDigitText(digits)) {
-        throw MyIllegal();
-    }
-    // Assigned only now, so that a refused text leaves the value as it was.
+    return isCanonicalDigitText(digits) ? TextCheck::valid : TextCheck::illegal;
+}
+
+void StrInt::storeText(std::string_view text)
+{
+    assert(checkText(text) == TextCheck::valid);
+    const bool negative = text.front() == '-';
     if (!negative) {
         sign_.clear();
     } else if (sign_.empty()) {
         sign_.push_back('-');
     }
-    digits_.assign(digits);
+    digits_.assign(text.substr(negative ? 1 : 0));
 }
 
 std::string_view readToken(std::istream& in, TokenBuffer& buffer)

@@ -55,12 +55,32 @@ private:
     friend std::istream& operator>>(std::istream& in, StrInt& value);
 
     // The steps of StrInt(text): validates `text` completely, and only then
-    // stores it, reusing the storage this value already has.
+    // stores it, reusing the storage this value already has, so that a
+    // refused text leaves the value as it was.
     void assignText(std::string_view text);
+
+    // What the steps make of a text, without raising anything.
+    enum class TextCheck { valid, illegal, tooLarge };
+    static TextCheck checkText(std::string_view text) noexcept;
+
+    // Stores a text that checkText found valid.
+    void storeText(std::string_view text);
 
     std::string sign_;
     std::string digits_;
 };
+// The error is raised here, inline, so that a refused operand is thrown from
+// the reading loop's own frame: an exception costs for every frame it unwinds.
+inline void StrInt::assignText(std::string_view text)
+{
+    switch (checkText(text)) {
+    case TextCheck::illegal: throw MyIllegal();
+    case TextCheck::tooLarge: throw MyTooLarge();
+    case TextCheck::valid: break;
+    }
+    storeText(text);
+}
+
 // How much of a token text input keeps. A longer token has more than 200
 // digits after any '-', so once this many bytes are seen its outcome is fixed
 // (MyIllegal for a leading '0', otherwise MyTooLarge); one byte fewer would
