@@ -35,10 +35,10 @@ public:
     // after the optional '-' unless a leading '0' made it illegal first.
     explicit StrInt(std::string_view text);
 
-    // Builds a value from a sign text ("" or "-") and a canonical digit text.
-    // Throws MyTooLarge when `digits` is longer than 200 characters: this is
-    // how an over-long result is refused. The arithmetic is its only caller,
-    // and it alone guarantees that the texts are well formed.
+    // Builds a value from a sign text and a digit text, and throws MyTooLarge
+    // when `digits` is longer than 200 characters: this is how an over-long
+    // result is refused. Precondition: `sign` is "" or "-" and `digits` is a
+    // canonical digit text; the arithmetic, its caller, guarantees both.
     StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), digits_(std::move(digits))
     {
         assert(sign_.empty() || sign_ == "-");
@@ -69,6 +69,7 @@ private:
     std::string sign_;
     std::string digits_;
 };
+
 // The error is raised here, inline, so that a refused operand is thrown from
 // the reading loop's own frame: an exception costs for every frame it unwinds.
 inline void StrInt::assignText(std::string_view text)
