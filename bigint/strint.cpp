@@ -3,9 +3,7 @@
 #include <cassert>
 #include <istream>
 #include <ostream>
-#include <utility>
 
-#include "bigint/errors.h"
 #include "bigint/magnitude.h"
 
 StrInt::StrInt(std::string_view text) { assignText(text); }

@@ -116,8 +116,7 @@ std::string_view readToken(std::istream& in, TokenBuffer& buffer);
 // every outcome exactly as the whole token would.
 inline std::istream& operator>>(std::istream& in, StrInt& value)
 {
-    // Inline so that a refused operand unwinds one frame fewer on its way to
-    // the record loop's handler: a throw costs per frame it passes.
+    // Inline, as assignText is, so that the error is raised in the caller's frame.
     TokenBuffer buffer;
     value.assignText(readToken(in, buffer)); // validated even when nothing was read
     return in;
