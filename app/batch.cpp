@@ -1,9 +1,9 @@
 #include "app/batch.h"
 
 #include <cstdint>
-#include <istream>
 
-#include "app/record_io.h"
+#include "app/line_writer.h"
+#include "app/record_reader.h"
 #include "bigint/errors.h"
 #include "bigint/operators.h"
 #include "bigint/strint.h"
@@ -24,16 +24,20 @@ StrInt evaluate(char op, const StrInt& left, const StrInt& right)
 
 } // namespace
 
-void runBatch(std::istream& in, std::ostream& out)
+void runBatch(ByteSource& in, std::ostream& out)
 {
-    LineWriter lines(out);
+    RecordReader records(in);
+    LineWriter lines(out); // on any exit, also by an exception, writes the lines collected
     StrInt left("0");
     StrInt right("0");
     std::int64_t record = 1; // 64 bits: no input is long enough to wrap it
     char op = 0;
-    while (lines.good() && readOperator(in, op) && op != '@') {
+    while (lines.good() && records.readOperator(op) && op != '@') {
         try {
-            in >> left >> right;
+            // Each operand is the token text input would read, validated by
+            // StrInt's own steps; a refused one leaves its variable as it was.
+            left.assign(records.readToken());
+            right.assign(records.readToken());
             // The result is complete before its line is begun, so an error
             // never leaves half a line.
             const StrInt result = evaluate(op, left, right);

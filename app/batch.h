@@ -2,15 +2,24 @@
 
 #include <iosfwd>
 
-// The record loop: reads records from `in` until "@" in an operator's place,
-// the end of input or a failed read, and writes one line per record to `out`:
-// the record's number from 1, a blank, and its result or its error message.
+class ByteSource;
+
+// The record loop: reads records from `in` until "@" in an operator's place
+// or the end of input, and writes one line per record to `out`: the record's
+// number from 1, a blank, and its result or its error message.
 //
 // A record is an operator character (the first byte that is not token space)
-// and two operand tokens; both operands are read whatever the operator. An
-// error ends only its own record: tokens it has read stay consumed, and the
-// rest of the input is read as the records that follow.
+// and two operand tokens; both operands are read whatever the operator, the
+// left one first, and an operand's error ends the record before the operator
+// is judged. An error of the MyExcept family ends only its own record: tokens
+// it has read stay consumed, and the rest of the input is read as the records
+// that follow.
+//
+// Any other exception, such as the InputError of a failed read or a
+// std::bad_alloc, ends the run and passes to the caller; the lines of the
+// records completed before it are written first, and the record it cut short
+// has none.
 //
 // Stops early once `out` has failed, since nothing more could be written; the
 // caller checks `out` to tell that apart from success.
-void runBatch(std::istream& in, std::ostream& out);
+void runBatch(ByteSource& in, std::ostream& out);

@@ -1,13 +1,31 @@
 // bigcalc: evaluates the records of "in.txt" in the current directory and
-// writes one numbered line per record to standard output. Takes no arguments.
+// writes one numbered line per record to standard output. Takes no arguments
+// and reads no standard input.
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <iostream>
-#include <string>
+#include <new>
 
 #include "app/batch.h"
-#include "app/record_io.h"
+#include "app/input_file.h"
+
+namespace {
+
+// The one line on standard error of a run that failed. Allocates nothing, so
+// that it can report running out of memory.
+int fail(const char* what, const char* cause = nullptr)
+{
+    std::cerr << "bigcalc: " << what;
+    if (cause != nullptr) {
+        std::cerr << ": " << cause;
+    }
+    std::cerr << '\n';
+    return 1;
+}
+
+} // namespace
 
 int main()
 {
@@ -15,16 +33,24 @@ int main()
     // write; nothing else writes to it.
     std::ios_base::sync_with_stdio(false);
 
-    // A missing or unreadable file reads as empty: no output, status 0.
-    InputFile in;
-    runBatch(in.stream(), std::cout);
+    int status = 0;
+    try {
+        // A missing or unreadable file reads as empty: no output, status 0.
+        InputFile in("in.txt");
+        runBatch(in, std::cout);
+    } catch (const std::bad_alloc&) {
+        status = fail("out of memory");
+    } catch (const std::exception& error) {
+        // A failed read of in.txt, or anything else the run could not go on from.
+        status = fail(error.what());
+    } catch (...) {
+        status = fail("unexpected failure");
+    }
 
     std::cout.flush();
     if (!std::cout) {
         const int cause = errno;
-        std::cerr << "bigcalc: cannot write standard output"
-                  << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << '\n';
-        return 1;
+        status = fail("cannot write standard output", cause != 0 ? std::strerror(cause) : nullptr);
     }
-    return 0;
+    return status;
 }

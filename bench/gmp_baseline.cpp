@@ -1,48 +1,127 @@
-// The strong native baseline: the calculator's record format and messages on
-// GMP's binary integers, reading and writing with the same record I/O as
-// bigcalc, so that a comparison measures the arithmetic and its decimal
-// conversions. Reads "in.txt" like bigcalc; output must match it byte for byte.
+// The strongest native program we know how to write for the same job, as a
+// performance-minded user would write it with GMP, sharing no code with
+// bigcalc: in.txt read whole with read(2) in large blocks, a pointer scanner
+// over it, operands turned into limbs with mpn_set_str, results written with
+// mpn_get_str into an output block of its own. Its output must match
+// bigcalc's byte for byte.
 
+#include <fcntl.h>
 #include <gmp.h>
+#include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <iostream>
-#include <string>
-
-#include "app/record_io.h"
-#include "bigint/strint.h"
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t kMaxDigits = 200;
+constexpr std::size_t kMaxKept = kMaxDigits + 2; // what decides a token's fate
 
-const char* const kIllegalOp = "Illegal Operator.";
-const char* const kIllegal = "Illegal Number.";
-const char* const kTooLarge = "Too Large Number.";
-const char* const kDivideZero = "Divide By Zero.";
+const char kIllegalOp[] = "Illegal Operator.";
+const char kIllegal[] = "Illegal Number.";
+const char kTooLarge[] = "Too Large Number.";
+const char kDivideZero[] = "Divide By Zero.";
 
-// The operand rules of StrInt(text), without StrInt: the message, or nullptr
-// for a valid operand, which is then loaded into `value`.
-const char* parseOperand(std::string_view view, std::string& token, mpz_t value)
+bool isSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::vector<unsigned char> readAll(const char* name)
 {
-    token.assign(view); // mpz_set_str reads a NUL-terminated text
-    if (token.empty() || (token[0] == '0' && token.size() > 1)) {
+    std::vector<unsigned char> data;
+    const int fd = open(name, O_RDONLY);
+    if (fd < 0) {
+        return data;
+    }
+    std::size_t used = 0;
+    for (;;) {
+        data.resize(used + (std::size_t{1} << 20));
+        const ssize_t count = read(fd, data.data() + used, data.size() - used);
+        if (count <= 0) {
+            break;
+        }
+        used += static_cast<std::size_t>(count);
+    }
+    close(fd);
+    data.resize(used);
+    return data;
+}
+
+class Output {
+public:
+    ~Output() { flush(); }
+    void line(std::int64_t record, const char* text, std::size_t size)
+    {
+        if (used_ + size + 24 > sizeof buffer_) {
+            flush();
+        }
+        char number[24];
+        int n = 0;
+        do {
+            number[n++] = static_cast<char>('0' + record % 10);
+            record /= 10;
+        } while (record != 0);
+        while (n != 0) {
+            buffer_[used_++] = number[--n];
+        }
+        buffer_[used_++] = ' ';
+        std::memcpy(buffer_ + used_, text, size);
+        used_ += size;
+        buffer_[used_++] = '\n';
+    }
+    void flush()
+    {
+        std::size_t done = 0;
+        while (done < used_ && !failed_) {
+            const ssize_t count = write(1, buffer_ + done, used_ - done);
+            failed_ = count <= 0;
+            done += count > 0 ? static_cast<std::size_t>(count) : 0;
+        }
+        used_ = 0;
+    }
+    bool failed() const { return failed_; }
+
+private:
+    char buffer_[1 << 20]{};
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
+
+// Loads the token [p, end) into `value`, or returns the message that refuses it.
+const char* parseOperand(const unsigned char* p, const unsigned char* end, mpz_t value)
+{
+    std::size_t size = static_cast<std::size_t>(end - p);
+    if (size > kMaxKept) {
+        size = kMaxKept;
+        end = p + size;
+    }
+    if (size == 0 || (p[0] == '0' && size > 1)) {
         return kIllegal;
     }
-    const std::size_t start = token[0] == '-' ? 1 : 0;
-    const std::size_t digits = token.size() - start;
-    if (digits > kMaxDigits) {
+    const bool negative = p[0] == '-';
+    const unsigned char* digits = p + (negative ? 1 : 0);
+    const auto count = static_cast<std::size_t>(end - digits);
+    if (count > kMaxDigits) {
         return kTooLarge;
     }
-    if (digits == 0 || (token[start] == '0' && digits > 1)) {
+    if (count == 0 || (digits[0] == '0' && count > 1)) {
         return kIllegal;
     }
-    for (std::size_t i = start; i < token.size(); ++i) {
-        if (token[i] < '0' || token[i] > '9') {
+    unsigned char values[kMaxDigits];
+    for (std::size_t i = 0; i < count; ++i) {
+        values[i] = static_cast<unsigned char>(digits[i] - '0');
+        if (values[i] > 9) {
             return kIllegal;
         }
     }
-    mpz_set_str(value, token.c_str(), 10);
+    if (values[0] == 0) {
+        mpz_set_ui(value, 0);
+        return nullptr;
+    }
+    mp_limb_t* limbs = mpz_limbs_write(value, static_cast<mp_size_t>(count / 19 + 2));
+    const mp_size_t n = mpn_set_str(limbs, values, count, 10);
+    mpz_limbs_finish(value, negative ? -n : n);
     return nullptr;
 }
 
@@ -50,31 +129,57 @@ const char* parseOperand(std::string_view view, std::string& token, mpz_t value)
 
 int main()
 {
-    std::ios_base::sync_with_stdio(false);
-    InputFile input;
-    std::istream& in = input.stream();
+    const std::vector<unsigned char> data = readAll("in.txt");
+    const unsigned char* p = data.data();
+    const unsigned char* const end = p + data.size();
+    auto skipSpace = [&] {
+        while (p != end && isSpace(*p)) {
+            ++p;
+        }
+    };
+    auto token = [&](const unsigned char*& start) {
+        skipSpace();
+        start = p;
+        while (p != end && !isSpace(*p)) {
+            ++p;
+        }
+        return p;
+    };
 
+    static Output out;
     mpz_t left;
     mpz_t right;
     mpz_t result;
     mpz_inits(left, right, result, nullptr);
-    TokenBuffer buffer;
-    std::string token;
-    std::string text(kMaxDigits * 2 + 3, '\0');
-    LineWriter lines(std::cout);
-    std::int64_t record = 1;
-    char op = 0;
-    while (lines.good() && readOperator(in, op) && op != '@') {
-        const char* error = nullptr;
-        error = parseOperand(readToken(in, buffer), token, left);
+    mp_limb_t scratch[32];
+    unsigned char digits[kMaxDigits * 2 + 40];
+    char text[kMaxDigits * 2 + 40];
+    for (std::int64_t record = 1; !out.failed(); ++record) {
+        skipSpace();
+        if (p == end || *p == '@') {
+            break;
+        }
+        const unsigned char op = *p++;
+        const unsigned char* start = nullptr;
+        const unsigned char* stop = token(start);
+        const char* error = parseOperand(start, stop, left);
         if (error == nullptr) {
-            error = parseOperand(readToken(in, buffer), token, right);
+            stop = token(start);
+            error = parseOperand(start, stop, right);
         }
         if (error == nullptr) {
             switch (op) {
             case '+': mpz_add(result, left, right); break;
             case '-': mpz_sub(result, left, right); break;
-            case '*': mpz_mul(result, left, right); break;
+            case '*':
+                // A product of n- and m-digit factors has n + m - 1 digits at least.
+                if (mpz_sgn(left) != 0 && mpz_sgn(right) != 0 &&
+                    mpz_sizeinbase(left, 10) + mpz_sizeinbase(right, 10) > kMaxDigits + 3) {
+                    error = kTooLarge;
+                } else {
+                    mpz_mul(result, left, right);
+                }
+                break;
             case '/':
             case '%':
                 if (mpz_sgn(right) == 0) {
@@ -88,24 +193,41 @@ int main()
             default: error = kIllegalOp; break;
             }
         }
-        if (error == nullptr) {
-            // Exact length from the text: mpz_sizeinbase may count one more.
-            mpz_get_str(text.data(), 10, result);
-            const std::size_t length = std::char_traits<char>::length(text.data());
-            if (length - (text[0] == '-' ? 1 : 0) > kMaxDigits) {
+        if (error != nullptr) {
+            out.line(record, error, std::strlen(error));
+            continue;
+        }
+        const auto size = static_cast<mp_size_t>(mpz_size(result));
+        if (size == 0) {
+            out.line(record, "0", 1);
+            continue;
+        }
+        if (size > 12) { // 12 limbs hold 231 digits; 11 at most 213
+            error = kTooLarge;
+        } else {
+            mpn_copyi(scratch, mpz_limbs_read(result), size);
+            const std::size_t count = mpn_get_str(digits, 10, scratch, size);
+            if (count > kMaxDigits) {
                 error = kTooLarge;
             } else {
-                lines.line(record, std::string_view(text.data(), length));
+                std::size_t n = 0;
+                if (mpz_sgn(result) < 0) {
+                    text[n++] = '-';
+                }
+                for (std::size_t i = 0; i < count; ++i) {
+                    text[n++] = static_cast<char>('0' + digits[i]);
+                }
+                out.line(record, text, n);
             }
         }
         if (error != nullptr) {
-            lines.line(record, error);
+            out.line(record, error, std::strlen(error));
         }
-        ++record;
     }
     mpz_clears(left, right, result, nullptr);
-    if (!lines.flush() || !std::cout.flush()) {
-        std::cerr << "gmp_baseline: cannot write standard output\n";
+    out.flush();
+    if (out.failed()) {
+        std::fputs("gmp_baseline: cannot write standard output\n", stderr);
         return 1;
     }
     return 0;

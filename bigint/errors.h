@@ -1,18 +1,24 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <utility>
 
 // The errors a record can raise. Each is thrown by value where the failure is
 // detected and caught, as a `MyExcept&`, only in the record loop, which writes
 // `message()` in place of the record's result.
-class MyExcept {
+//
+// The std::exception base is for other programs that use the library: a
+// handler of std::exception sees these errors too, with what() == message().
+class MyExcept : public std::exception {
 public:
     explicit MyExcept(std::string message) : message_(std::move(message)) {}
 
     // The text written on the record's line; it ends with a full stop and
     // holds no line end.
     std::string message() const { return message_; }
+
+    const char* what() const noexcept override { return message_.c_str(); }
 
 private:
     std::string message_;

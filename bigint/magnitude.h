@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -12,18 +14,39 @@
 // operators do that. The functions never throw on their own account; their
 // preconditions are the caller's to meet and are checked by assert.
 
+// True when every byte of `text` is a decimal digit '0'..'9'.
+inline bool isAllDigits(std::string_view text) noexcept
+{
+    // Eight bytes at a time: in a word of digits no byte minus '0' borrows
+    // and no byte plus 0x46 reaches 0x80, so both leave every top bit clear;
+    // the lowest byte that is not a digit sets its own top bit in one of them
+    // (bytes below it, all digits, pass it no carry or borrow), so the test
+    // is exact for the word as a whole.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        if ((((word - ones * '0') | (word + ones * 0x46)) & (ones * 0x80)) != 0) {
+            return false;
+        }
+    }
+    for (; p != end; ++p) {
+        if (*p < '0' || *p > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // True when `text` is a canonical digit text (of any length).
 inline bool isCanonicalDigitText(std::string_view text) noexcept
 {
     if (text.empty() || (text.front() == '0' && text.size() > 1)) {
         return false;
     }
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
+    return isAllDigits(text);
 }
 
 // True when the digit text is "0".

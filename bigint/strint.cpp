@@ -6,7 +6,7 @@
 
 #include "bigint/magnitude.h"
 
-StrInt::StrInt(std::string_view text) { assignText(text); }
+StrInt::StrInt(std::string_view text) { assign(text); }
 
 StrInt::TextCheck StrInt::checkText(std::string_view text) noexcept
 {
@@ -41,6 +41,8 @@ void StrInt::storeText(std::string_view text)
     }
     digits_.assign(text.substr(negative ? 1 : 0));
 }
+
+namespace bigint::detail {
 
 std::string_view readToken(std::istream& in, TokenBuffer& buffer)
 {
@@ -77,5 +79,7 @@ std::string_view readToken(std::istream& in, TokenBuffer& buffer)
     }
     return {buffer.data(), kept};
 }
+
+} // namespace bigint::detail
 
 std::ostream& operator<<(std::ostream& out, const StrInt& value) { return out << value.sign() << value.digits(); }

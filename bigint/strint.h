@@ -23,7 +23,8 @@
 // drops it (operators.h), so a zero is never written with a sign.
 //
 // A plain value: copied and assigned member by member, never validated again.
-// The two constructors are the only way in, and both refuse a 201st digit.
+// The two constructors, and assign() with the steps of the text one, are the
+// only way in, and all refuse a 201st digit.
 class StrInt {
 public:
     static constexpr std::size_t kMaxDigits = 200;
@@ -51,14 +52,13 @@ public:
     [[nodiscard]] const std::string& sign() const noexcept { return sign_; }
     [[nodiscard]] const std::string& digits() const noexcept { return digits_; }
 
+    // The same as `*this = StrInt(text)`, reusing the storage this value
+    // already has: validates `text` completely by the steps of StrInt(text),
+    // throws as it does, and only then stores it, so that a refused text
+    // leaves the value as it was. For readers of many operands.
+    void assign(std::string_view text);
+
 private:
-    friend std::istream& operator>>(std::istream& in, StrInt& value);
-
-    // The steps of StrInt(text): validates `text` completely, and only then
-    // stores it, reusing the storage this value already has, so that a
-    // refused text leaves the value as it was.
-    void assignText(std::string_view text);
-
     // What the steps make of a text, without raising anything.
     enum class TextCheck { valid, illegal, tooLarge };
     static TextCheck checkText(std::string_view text) noexcept;
@@ -72,7 +72,7 @@ private:
 
 // The error is raised here, inline, so that a refused operand is thrown from
 // the reading loop's own frame: an exception costs for every frame it unwinds.
-inline void StrInt::assignText(std::string_view text)
+inline void StrInt::assign(std::string_view text)
 {
     switch (checkText(text)) {
     case TextCheck::illegal: throw MyIllegal();
@@ -81,6 +81,10 @@ inline void StrInt::assignText(std::string_view text)
     }
     storeText(text);
 }
+
+// The pieces of text input that other readers of tokens share with it. Not
+// part of the number's interface: they may change with the input format.
+namespace bigint::detail {
 
 // How much of a token text input keeps. A longer token has more than 200
 // digits after any '-', so once this many bytes are seen its outcome is fixed
@@ -91,18 +95,20 @@ using TokenBuffer = std::array<char, kMaxTokenKept>;
 
 // The bytes that separate tokens: blank, tab, line feed, vertical tab, form
 // feed and carriage return. Fixed, whatever the locale: every other byte,
-// NUL and bytes above 127 included, belongs to a token.
+// NUL and bytes above 127 included, belongs to a token. All six are at most
+// ' ', which word-at-a-time scanners rely on.
 constexpr bool isTokenSpace(int c) noexcept
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The token extraction beneath text input, for readers of records that need
-// the token itself: skips token space, then stores the first kMaxTokenKept
-// bytes of the token in `buffer` and consumes the rest. Sets the stream's
-// state as text input does. Returns the kept bytes, empty when no byte could
-// be read.
+// The token extraction beneath text input: skips token space, then stores
+// the first kMaxTokenKept bytes of the token in `buffer` and consumes the
+// rest. Sets the stream's state as text input does. Returns the kept bytes,
+// empty when no byte could be read.
 std::string_view readToken(std::istream& in, TokenBuffer& buffer);
+
+} // namespace bigint::detail
 
 // Reads one token, the bytes up to the next token space or the end of input,
 // after skipping token space, and assigns the value it spells to `value`.
@@ -112,13 +118,13 @@ std::string_view readToken(std::istream& in, TokenBuffer& buffer);
 // MyIllegal; on any throw `value` keeps its previous value.
 //
 // Memory stays bounded whatever the token's length: only the first
-// kMaxTokenKept bytes are kept and the rest is consumed unread, which decides
+// bigint::detail::kMaxTokenKept bytes are kept and the rest is consumed unread, which decides
 // every outcome exactly as the whole token would.
 inline std::istream& operator>>(std::istream& in, StrInt& value)
 {
-    // Inline, as assignText is, so that the error is raised in the caller's frame.
-    TokenBuffer buffer;
-    value.assignText(readToken(in, buffer)); // validated even when nothing was read
+    // Inline, as assign is, so that the error is raised in the caller's frame.
+    bigint::detail::TokenBuffer buffer;
+    value.assign(bigint::detail::readToken(in, buffer)); // validated even when nothing was read
     return in;
 }
 

@@ -37,11 +37,11 @@ std::string wholeReads(const std::string& input)
     std::string log;
     std::size_t pos = 0;
     for (;;) {
-        while (pos < input.size() && isTokenSpace(static_cast<unsigned char>(input[pos]))) {
+        while (pos < input.size() && bigint::detail::isTokenSpace(static_cast<unsigned char>(input[pos]))) {
             ++pos;
         }
         const std::size_t start = pos;
-        while (pos < input.size() && !isTokenSpace(static_cast<unsigned char>(input[pos]))) {
+        while (pos < input.size() && !bigint::detail::isTokenSpace(static_cast<unsigned char>(input[pos]))) {
             ++pos;
         }
         const std::string token = input.substr(start, pos - start);

@@ -1,22 +1,44 @@
 // The record loop driven in memory: numbering, the operator and operand
-// tokens, where each error leaves the input, and where the input ends.
+// tokens, where each error leaves the input, where the input ends, and what a
+// failed read leaves behind.
 
 #include "app/batch.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 
+#include "memory_source.h"
+#include "output_shape.h"
+#include "reference_batch.h"
+
 namespace {
 
-std::string run(const std::string& input)
+// The output of the record loop on `input`, handed to it `chunk` bytes at a
+// time; every chunk size must give the same output.
+std::string run(const std::string& input, std::size_t chunk = MemorySource::kNever)
 {
-    std::istringstream in(input);
+    MemorySource in(input, chunk);
     std::ostringstream out;
     runBatch(in, out);
     return out.str();
 }
+
+// What the loop wrote before a read failed after `failAfter` bytes, which
+// must end the run with an InputError.
+std::string runUntilReadFails(const std::string& input, std::size_t failAfter, std::size_t chunk)
+{
+    MemorySource in(input, chunk, failAfter);
+    std::ostringstream out;
+    EXPECT_THROW(runBatch(in, out), InputError) << "fail after " << failAfter;
+    return out.str();
+}
+
+// Reads that return a few bytes at a time split tokens and records across
+// the reader's blocks at every place.
+const std::size_t kChunks[] = {MemorySource::kNever, 1, 2, 3, 7, 64};
 
 struct Case {
     const char* name;
@@ -54,8 +76,119 @@ TEST(RunBatch, Records)
              Case{"NUL as an operator", std::string("\0 1 2 + 1 1", 11), "1 Illegal Operator.\n2 2\n"},
              Case{"byte above 127 as an operator", "\xe9 1 2", "1 Illegal Operator.\n"},
              Case{"minus zero", "- -0 0 * -0 5 + -0 -0 % -0 3", "1 0\n2 0\n3 0\n4 0\n"},
+             Case{"operand of 200 digits and a minus", "- -" + nines + (" -" + nines), "1 0\n"},
+             Case{"NUL and control bytes inside a token", std::string("+ 2 1\0\x01 + 1 1", 13),
+                  "1 Illegal Number.\n2 2\n"},
          }) {
-        EXPECT_EQ(run(c.input), c.want) << c.name;
+        for (const std::size_t chunk : kChunks) {
+            EXPECT_EQ(run(c.input, chunk), c.want) << c.name << ", chunk " << chunk;
+        }
+    }
+}
+
+// A token is judged by its first 202 bytes and consumed whole, however many
+// blocks it spans; the record after it is read intact.
+TEST(RunBatch, LongTokensAcrossBlocks)
+{
+    struct Token {
+        std::string text;
+        const char* want;
+    };
+    for (const Token& t : {
+             Token{std::string(200, '8'), "1 Illegal Operator.\n"},
+             Token{"-" + std::string(200, '8'), "1 Illegal Operator.\n"},
+             Token{std::string(201, '8'), "1 Too Large Number.\n"},
+             Token{"-" + std::string(201, '8'), "1 Too Large Number.\n"},
+             Token{std::string(202, '8') + "x", "1 Too Large Number.\n"},
+             Token{"0" + std::string(300000, '1'), "1 Illegal Number.\n"},
+             Token{std::string(300000, '1'), "1 Too Large Number.\n"},
+         }) {
+        // A refused left operand leaves "1" to be the next record's operator.
+        const std::string input = "? 5 " + t.text + "\n+ 1 1\n";
+        const std::string want = std::string(t.want) + "2 2\n";
+        for (const std::size_t chunk : {MemorySource::kNever, std::size_t{1}, std::size_t{5}, std::size_t{201},
+                                        std::size_t{202}, std::size_t{203}, std::size_t{65535}}) {
+            EXPECT_EQ(run(input, chunk), want) << t.text.size() << "-byte token, chunk " << chunk;
+        }
+    }
+}
+
+// The block reader against the plain stream reading of the model, on noise
+// laced with operators, digits, token space and the other bytes.
+TEST(RunBatch, AgreesWithStreamReadingOnNoise)
+{
+    const unsigned seed = testing::UnitTest::GetInstance()->random_seed();
+    std::mt19937 engine(seed);
+    static const char bytes[] = "+-*/%@x0123456789000 \t\n\r\v\f\0\x01\xff";
+    const std::string alphabet(bytes, sizeof bytes - 1);
+    for (int round = 0; round < 300; ++round) {
+        std::string input(engine() % 400, ' ');
+        for (char& c : input) {
+            c = alphabet[engine() % alphabet.size()];
+        }
+        const std::string want = referenceBatch(input);
+        for (const std::size_t chunk : kChunks) {
+            ASSERT_EQ(run(input, chunk), want) << "seed " << seed << ", round " << round << ", chunk " << chunk;
+        }
+    }
+}
+
+// More than a block of error lines, each written through the same output
+// block as results.
+TEST(RunBatch, LongRunsOfErrorLines)
+{
+    std::string input;
+    std::string want;
+    for (int i = 1; i <= 20000; ++i) {
+        input += "x 1 2\n";
+        want += std::to_string(i) + " Illegal Operator.\n";
+    }
+    EXPECT_TRUE(run(input) == want);
+}
+
+// A failed read ends the run: the records read completely before it keep
+// their lines, and the record it cut short, even one whose last token only
+// lacks the byte that ends it, has none.
+TEST(RunBatch, FailedReadDropsTheRecordItCuts)
+{
+    const std::string input = "+ 5 12345\n+ 1 1\n";
+    for (std::size_t failAfter = 0; failAfter <= input.size(); ++failAfter) {
+        // Record 1 is complete once the line feed after 12345 is read, at
+        // 10 bytes; record 2 at 16.
+        const char* want = failAfter < 10 ? "" : failAfter < 16 ? "1 12350\n" : "1 12350\n2 2\n";
+        for (const std::size_t chunk : {MemorySource::kNever, std::size_t{1}, std::size_t{4}}) {
+            EXPECT_EQ(runUntilReadFails(input, failAfter, chunk), want) << "chunk " << chunk;
+        }
+    }
+    // A refused left operand ends its record without the right one.
+    const std::string refused = "+ 007 1 2";
+    for (std::size_t failAfter = 0; failAfter <= refused.size(); ++failAfter) {
+        const char* want = failAfter < 6 ? "" : "1 Illegal Number.\n";
+        EXPECT_EQ(runUntilReadFails(refused, failAfter, MemorySource::kNever), want);
+    }
+}
+
+// Wherever a read fails, what was written is the output of the records
+// before it: whole lines, a prefix of the output of the uncut run.
+TEST(RunBatch, FailedReadLeavesAPrefixOfTheOutput)
+{
+    const unsigned seed = testing::UnitTest::GetInstance()->random_seed();
+    std::mt19937 engine(seed);
+    const std::string alphabet = "+-*/%x0123456789 \n";
+    for (int round = 0; round < 50; ++round) {
+        std::string input(engine() % 200 + 1, ' ');
+        for (char& c : input) {
+            c = alphabet[engine() % alphabet.size()];
+        }
+        const std::string whole = run(input);
+        std::string before;
+        for (std::size_t failAfter = 0; failAfter <= input.size(); ++failAfter) {
+            const std::string cut = runUntilReadFails(input, failAfter, 3);
+            ASSERT_EQ(outputShapeError(cut), "") << "seed " << seed;
+            ASSERT_EQ(whole.compare(0, cut.size(), cut), 0) << "seed " << seed << ", fail after " << failAfter;
+            ASSERT_GE(cut.size(), before.size()) << "seed " << seed;
+            before = cut;
+        }
     }
 }
 
@@ -70,11 +203,11 @@ TEST(RunBatch, ResynchronisesAfterAnError)
 
 TEST(RunBatch, StopsOnceOutputFails)
 {
-    std::istringstream in("+ 1 1 + 2 2");
+    MemorySource in("+ 1 1 + 2 2");
     std::ostringstream out;
     out.setstate(std::ios_base::badbit);
     runBatch(in, out);
-    EXPECT_EQ(in.tellg(), 0); // not a record was read
+    EXPECT_EQ(in.consumed(), 0U); // not a record was read
 }
 
 } // namespace

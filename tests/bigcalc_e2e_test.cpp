@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
@@ -134,7 +136,96 @@ TEST(BigcalcEndToEnd, FullDiskIsAnError)
     }
 }
 
+// Output is cut off by a reader that goes away, as `bigcalc | head -1` does:
+// like any Unix filter bigcalc is then ended by SIGPIPE; when its caller
+// ignores SIGPIPE it says so and fails.
+TEST(BigcalcEndToEnd, ClosedPipe)
+{
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", "+ 1 1\n");
+    RunOptions options;
+    options.stdoutClosedPipe = true;
+    const RunResult killed = runBigcalcIn(dir.path(), options);
+    EXPECT_EQ(killed.signal, SIGPIPE);
+    EXPECT_EQ(killed.err, "");
+
+    options.ignoreSigpipe = true;
+    const RunResult ignored = runBigcalcIn(dir.path(), options);
+    EXPECT_EQ(ignored.signal, 0);
+    EXPECT_EQ(ignored.status, 1);
+    EXPECT_EQ(ignored.err, "bigcalc: cannot write standard output: Broken pipe\n");
+}
+
+// read(2) of in.txt fails with EIO after a given number of bytes (the shim
+// fail_read.cpp, preloaded): the run fails with one line on standard error,
+// and writes the lines of the records read completely before the failure
+// and none for the record it cut, wherever the cut falls.
+TEST(BigcalcEndToEnd, FailedReadIsAnError)
+{
+    std::string asanOptions = "verify_asan_link_order=0"; // the shim comes before the sanitizer's runtime
+    if (const char* inherited = std::getenv("ASAN_OPTIONS")) {
+        asanOptions = std::string(inherited) + ":" + asanOptions;
+    }
+    const std::string input = "+ 5 12345\n+ 1 1\n";
+    for (std::size_t failAfter = 0; failAfter <= input.size(); ++failAfter) {
+        // 0-1: at or in the operator; 2-3: in the left operand; 4-8: in the
+        // right one; 9: after it, before its line feed; 10-15: between and in
+        // the next record; 16: where the end of the file would be.
+        const char* want = failAfter < 10 ? "" : failAfter < 16 ? "1 12350\n" : "1 12350\n2 2\n";
+        RunOptions options;
+        options.environment = {"LD_PRELOAD=" FAIL_READ_PATH, "FAIL_READ_AFTER=" + std::to_string(failAfter),
+                               "ASAN_OPTIONS=" + asanOptions};
+        const RunResult run = runBigcalcIn(
+            [&] {
+                static TempDir dir;
+                writeFile(dir.path() / "in.txt", input);
+                return dir.path();
+            }(),
+            options);
+        EXPECT_EQ(run.out, want) << "read fails after " << failAfter << " bytes";
+        EXPECT_EQ(run.err, "bigcalc: cannot read in.txt: Input/output error\n") << failAfter;
+        EXPECT_EQ(run.status, 1) << failAfter;
+    }
+}
+
 #if !BIGCALC_SANITIZED
+// Too little memory to run is a failure said on standard error, never an
+// abort: from a limit that is ample down to one where bigcalc runs out of
+// memory it either runs to the end or stops with status 1 and "out of
+// memory", having written only whole lines of its output. Lower still, the
+// loader cannot map the program or the C++ runtime has no memory left even
+// to throw; the sweep ends there.
+TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
+{
+    std::string input;
+    std::string want;
+    for (int i = 1; i <= 5000; ++i) {
+        input += "* 123456789123456789 -987654321987654321\n";
+        want += std::to_string(i) + " -121932631356500531347203169112635269\n";
+    }
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", input);
+    int failures = 0;
+    for (std::size_t limit = 12u << 20; limit >= 1u << 20; limit -= 64u << 10) {
+        RunOptions options;
+        options.addressSpaceLimit = limit;
+        const RunResult run = runBigcalcIn(dir.path(), options);
+        if (run.status == 0) {
+            ASSERT_EQ(failures, 0) << "limit " << limit << ": ran after failing at a larger limit";
+            EXPECT_TRUE(run.out == want) << "limit " << limit;
+            EXPECT_EQ(run.err, "");
+        } else if (run.status == 1) {
+            ++failures;
+            EXPECT_EQ(run.err, "bigcalc: out of memory\n") << "limit " << limit;
+            EXPECT_EQ(want.compare(0, run.out.size(), run.out), 0) << "limit " << limit;
+            EXPECT_TRUE(run.out.empty() || run.out.back() == '\n') << "limit " << limit;
+        } else {
+            break;
+        }
+    }
+    EXPECT_GT(failures, 0) << "no limit made bigcalc report running out of memory";
+}
+
 // A token of hundreds of megabytes is read in bounded memory and judged as a
 // whole: the record after it is read intact.
 TEST(BigcalcEndToEnd, HugeTokenInBoundedMemory)

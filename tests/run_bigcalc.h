@@ -4,6 +4,7 @@
 // would: "in.txt" there, standard output and error captured to files.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,9 +14,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 struct RunResult {
     int status = -1; // exit status, or -1 when bigcalc did not exit normally
+    int signal = 0;  // the signal that ended it, when one did
     std::string out;
     std::string err;
 };
@@ -58,8 +61,11 @@ inline void writeFile(const std::filesystem::path& path, const std::string& cont
 }
 
 struct RunOptions {
-    std::string stdoutPath;            // default: a file in the directory
-    std::size_t addressSpaceLimit = 0; // bytes of virtual memory; 0 for none
+    std::string stdoutPath;               // default: a file in the directory
+    bool stdoutClosedPipe = false;        // standard output a pipe nobody reads
+    bool ignoreSigpipe = false;           // bigcalc starts with SIGPIPE ignored
+    std::size_t addressSpaceLimit = 0;    // bytes of virtual memory; 0 for none
+    std::vector<std::string> environment; // "NAME=value" entries to add
 };
 
 // Runs bigcalc in `dir`, whose in.txt the caller has written (or not).
@@ -68,10 +74,29 @@ inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions
 {
     const std::string outPath = options.stdoutPath.empty() ? (dir / "stdout").string() : options.stdoutPath;
     const std::string errPath = (dir / "stderr").string();
+    std::vector<std::string> environment = options.environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        environment.emplace_back(*entry);
+    }
+    std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         // Only async-signal-safe calls from here to exec.
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int out = -1;
+        if (options.stdoutClosedPipe) {
+            int ends[2];
+            if (pipe(ends) == 0) {
+                close(ends[0]);
+                out = ends[1];
+            }
+        } else {
+            out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int devNull = open("/dev/null", O_RDONLY);
         if (out < 0 || err < 0 || devNull < 0 || chdir(dir.c_str()) != 0) {
@@ -80,19 +105,21 @@ inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions
         dup2(devNull, 0);
         dup2(out, 1);
         dup2(err, 2);
+        signal(SIGPIPE, options.ignoreSigpipe ? SIG_IGN : SIG_DFL); // kept across exec
         if (options.addressSpaceLimit != 0) {
             const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
             setrlimit(RLIMIT_AS, &limit);
         }
         char* const argv[] = {const_cast<char*>(BIGCALC_PATH), const_cast<char*>(argument), nullptr};
-        execv(BIGCALC_PATH, argv);
+        execve(BIGCALC_PATH, argv, envp.data());
         _exit(127);
     }
     int waitStatus = 0;
     waitpid(child, &waitStatus, 0);
     RunResult result;
     result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-    if (options.stdoutPath.empty()) {
+    result.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0;
+    if (options.stdoutPath.empty() && !options.stdoutClosedPipe) {
         result.out = readFile(outPath);
     }
     result.err = readFile(errPath);

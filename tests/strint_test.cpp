@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 
 #include "bigint/errors.h"
 
@@ -59,6 +61,24 @@ TEST(StrIntFromText, ValidatesInOrder)
              Case{std::string(201, 'x'), "Too Large Number."},
          }) {
         EXPECT_EQ(outcome(c.text), c.want) << '"' << c.text << '"';
+    }
+}
+
+// The digit check reads eight bytes at a time: every byte value at every
+// place of a word, and in the tail after the last whole word, must be judged
+// alone, whatever digits stand beside it.
+TEST(StrIntFromText, EveryNonDigitByteAtEveryPlaceIsIllegal)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool digit = byte >= '0' && byte <= '9';
+        for (std::size_t place = 1; place < 19; ++place) {
+            for (const char filler : {'1', '9'}) {
+                std::string text(19, filler);
+                text[place] = static_cast<char>(byte);
+                EXPECT_EQ(isCanonicalDigitText(text), digit) << "byte " << byte << " at " << place;
+                EXPECT_EQ(outcome("-" + text) == "-|" + text, digit) << "byte " << byte << " at " << place;
+            }
+        }
     }
 }
 
@@ -127,6 +147,52 @@ TEST(StrIntTextInput, KeepsThePreviousValueAfterAnError)
     EXPECT_EQ(value.digits(), "42");
 }
 
+// A stream that has already failed is not read again: the extraction finds
+// no token, and the bytes stay where they are.
+TEST(StrIntTextInput, ReadsNothingFromAFailedStream)
+{
+    std::istringstream in("42 7");
+    in.setstate(std::ios_base::failbit);
+    StrInt value("5");
+    EXPECT_THROW(in >> value, MyIllegal);
+    EXPECT_EQ(value.digits(), "5");
+    in.clear();
+    EXPECT_EQ(in.tellg(), 0);
+}
+
+// A stream buffer whose read fails after its first bytes, as libstdc++'s file
+// buffer does by throwing when read(2) fails.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::string bytes) : bytes_(std::move(bytes))
+    {
+        setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read failed"); }
+
+private:
+    std::string bytes_;
+};
+
+// A read that fails inside a token marks the stream bad, as the stream's own
+// extractors do, and ends the input: the token read so far is what it holds,
+// and the next extraction fails without reading.
+TEST(StrIntTextInput, FailedReadMarksTheStreamBad)
+{
+    FailingBuffer buffer("12 34");
+    std::istream in(&buffer);
+    StrInt value("0");
+    in >> value;
+    EXPECT_EQ(value.digits(), "12");
+    EXPECT_TRUE(in.good());
+    in >> value; // "34", then the failure where its end would be seen
+    EXPECT_TRUE(in.bad());
+    EXPECT_THROW(in >> value, MyIllegal);
+    EXPECT_TRUE(in.fail());
+}
+
 // A long token is consumed whole but decided by its first bytes: each outcome
 // is the one the whole token would give, and the next token is read intact.
 TEST(StrIntTextInput, LongTokensAreConsumedWhole)
@@ -152,6 +218,12 @@ TEST(ErrorMessages, AreTheFixedTexts)
         throw MyDivideZero();
     } catch (const MyExcept& error) {
         EXPECT_EQ(error.message(), "Divide By Zero.");
+    }
+    // Other programs' handlers of std::exception see the same text.
+    try {
+        throw MyTooLarge();
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Too Large Number.");
     }
 }
 

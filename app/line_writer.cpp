@@ -1,49 +1,9 @@
-#include "app/record_io.h"
+#include "app/line_writer.h"
 
 #include <algorithm>
 #include <charconv>
-#include <istream>
 #include <ostream>
 #include <string>
-
-#include "bigint/strint.h"
-
-InputFile::InputFile() : buffer_(std::make_unique<char[]>(kBlock))
-{
-    // The buffer is set before the file is opened: libstdc++ honours it only then.
-    in_.rdbuf()->pubsetbuf(buffer_.get(), static_cast<std::streamsize>(kBlock));
-    in_.open("in.txt", std::ios_base::in | std::ios_base::binary);
-}
-
-bool readOperator(std::istream& in, char& op)
-{
-    using traits = std::istream::traits_type;
-    const std::istream::sentry ready(in, /*noskipws=*/true);
-    if (!ready) {
-        return false;
-    }
-    int c = traits::eof();
-    try {
-        std::streambuf& buf = *in.rdbuf();
-        c = buf.sgetc();
-        while (c != traits::eof() && isTokenSpace(c)) {
-            c = buf.snextc();
-        }
-        if (c != traits::eof()) {
-            buf.sbumpc();
-        }
-    } catch (...) {
-        // A failed read ends the input, as the end of the file would.
-        in.setstate(std::ios_base::badbit);
-        return false;
-    }
-    if (c == traits::eof()) {
-        in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
-        return false;
-    }
-    op = traits::to_char_type(c);
-    return true;
-}
 
 LineWriter::LineWriter(std::ostream& out) : out_(out), buffer_(std::make_unique<char[]>(kCapacity)) {}
 

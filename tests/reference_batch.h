@@ -1,0 +1,47 @@
+#pragma once
+
+// The record loop written the plain way, as a model to compare the real one
+// with: one byte at a time from a string stream, each operand through
+// StrInt's own stream text input, and the operators as they are. It shares
+// no reading code with the block reader of the real loop.
+
+#include <istream>
+#include <sstream>
+#include <string>
+
+#include "bigint/errors.h"
+#include "bigint/operators.h"
+#include "bigint/strint.h"
+
+inline std::string referenceBatch(const std::string& input)
+{
+    std::istringstream in(input);
+    std::string out;
+    StrInt left("0");
+    StrInt right("0");
+    for (long record = 1;; ++record) {
+        char op = 0;
+        while (in.get(op) && bigint::detail::isTokenSpace(static_cast<unsigned char>(op))) {
+        }
+        if (!in || op == '@') {
+            return out;
+        }
+        out += std::to_string(record) + ' ';
+        try {
+            in >> left >> right;
+            StrInt result("0");
+            switch (op) {
+            case '+': result = left + right; break;
+            case '-': result = left - right; break;
+            case '*': result = left * right; break;
+            case '/': result = left / right; break;
+            case '%': result = left % right; break;
+            default: throw MyIllegalOp();
+            }
+            out += result.sign() + result.digits();
+        } catch (const MyExcept& error) {
+            out += error.message();
+        }
+        out += '\n';
+    }
+}
