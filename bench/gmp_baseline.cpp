@@ -7,8 +7,10 @@
 
 #include <fcntl.h>
 #include <gmp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -34,10 +36,15 @@ std::vector<unsigned char> readAll(const char* name)
     if (fd < 0) {
         return data;
     }
+    struct stat status {};
+    const std::size_t expected = fstat(fd, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    data.resize(expected + 1); // one more byte, to see the end without a second pass
     std::size_t used = 0;
     for (;;) {
-        data.resize(used + (std::size_t{1} << 20));
-        const ssize_t count = read(fd, data.data() + used, data.size() - used);
+        if (used == data.size()) {
+            data.resize(data.size() * 2);
+        }
+        const ssize_t count = read(fd, data.data() + used, std::min(data.size() - used, std::size_t{1} << 20));
         if (count <= 0) {
             break;
         }

@@ -4,30 +4,20 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+
+#include "bigint/limb_division.h"
+#include "bigint/scratch.h"
 
 namespace {
+
+using bigint::detail::kLimbDigits;
+using bigint::detail::Scratch;
 
 // ----------------------------------------------------------------------------
 // Working storage and the inner loops. Every loop here computes exactly the
 // plain digit step named in its comment; only how the step is computed (digit
 // values, no allocation per step, several digits per word) is tuned.
 // ----------------------------------------------------------------------------
-
-// Scratch space of n elements: on the stack up to N, which 200-digit operands
-// never exceed, on the heap beyond, so that longer texts stay correct.
-template <typename T, std::size_t N>
-class Scratch {
-public:
-    explicit Scratch(std::size_t n) : data_(n <= N ? local_ : (heap_ = std::make_unique<T[]>(n)).get()) {}
-    T* data() noexcept { return data_; }
-    T& operator[](std::size_t i) noexcept { return data_[i]; }
-
-private:
-    T local_[N];
-    std::unique_ptr<T[]> heap_;
-    T* data_;
-};
 
 int digitValue(char c) { return c - '0'; }
 
@@ -38,113 +28,6 @@ void dropLeadingZeros(std::string& r)
 {
     const std::size_t first = r.find_first_not_of('0');
     r.erase(0, first == std::string::npos ? r.size() - 1 : first);
-}
-
-// The division's window and divisor are held in limbs of 18 decimal digits,
-// least significant limb first: the same digits as the text, eighteen to a
-// 64-bit word, so that one word operation does eighteen digit steps. A limb
-// number has no zero limb on top; zero has no limbs at all.
-using Limb = std::uint64_t;
-constexpr std::size_t kLimbDigits = 18;
-constexpr Limb kLimbBase = 1'000'000'000'000'000'000ULL; // 10^18
-constexpr std::size_t kLocalLimbs = 16;                  // enough for 201 digits
-
-std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits + 2; }
-
-// The value of the digit text [first, last) of at most 18 digits.
-Limb toLimb(const char* first, const char* last)
-{
-    assert(last - first <= static_cast<std::ptrdiff_t>(kLimbDigits));
-    Limb value = 0;
-    for (const char* p = first; p != last; ++p) {
-        value = value * 10 + static_cast<Limb>(digitValue(*p));
-    }
-    return value;
-}
-
-// Reads the digit text [first, last) into limbs; returns their count.
-std::size_t toLimbs(const char* first, const char* last, Limb* limbs)
-{
-    std::size_t size = 0;
-    while (last != first) {
-        const char* groupStart = last - std::min<std::ptrdiff_t>(last - first, kLimbDigits);
-        limbs[size++] = toLimb(groupStart, last);
-        last = groupStart;
-    }
-    while (size > 0 && limbs[size - 1] == 0) {
-        --size;
-    }
-    return size;
-}
-
-// Plain step: append the digit d to the window's text ("bring down" a digit),
-// which is window = window * 10 + d. Each limb is below 10^18, so limb * 10 + 9
-// stays below 2^64.
-void bringDown(Limb* window, std::size_t& size, unsigned d)
-{
-    Limb carry = d;
-    for (std::size_t k = 0; k < size; ++k) {
-        const Limb t = window[k] * 10 + carry;
-        window[k] = t % kLimbBase;
-        carry = t / kLimbBase;
-    }
-    if (carry != 0) {
-        window[size++] = carry;
-    }
-}
-
-// magnitudeLess on limb numbers: the shorter is smaller, then the top limb
-// that differs decides.
-bool limbsLess(const Limb* x, std::size_t xSize, const Limb* y, std::size_t ySize)
-{
-    if (xSize != ySize) {
-        return xSize < ySize;
-    }
-    for (std::size_t k = xSize; k-- > 0;) {
-        if (x[k] != y[k]) {
-            return x[k] < y[k];
-        }
-    }
-    return false;
-}
-
-// Plain step: subtractMagnitudes(x, y) in place, a borrow per digit, right to
-// left; here per limb of eighteen digits. Precondition: x is not below y.
-void subtractLimbs(Limb* x, std::size_t& xSize, const Limb* y, std::size_t ySize)
-{
-    Limb borrow = 0;
-    for (std::size_t k = 0; k < xSize; ++k) {
-        const Limb subtrahend = (k < ySize ? y[k] : 0) + borrow;
-        borrow = x[k] < subtrahend ? 1 : 0;
-        x[k] = x[k] + borrow * kLimbBase - subtrahend;
-        if (borrow == 0 && k >= ySize) {
-            break; // nothing more to take from the limbs above
-        }
-    }
-    assert(borrow == 0);
-    while (xSize > 0 && x[xSize - 1] == 0) {
-        --xSize;
-    }
-}
-
-// The digit text of a limb number: "0" for zero, the top limb unpadded and
-// every other limb as exactly eighteen digits.
-std::string limbsToText(const Limb* limbs, std::size_t size)
-{
-    if (size == 0) {
-        return "0";
-    }
-    std::string text = std::to_string(limbs[size - 1]);
-    for (std::size_t k = size - 1; k-- > 0;) {
-        char group[kLimbDigits];
-        Limb value = limbs[k];
-        for (std::size_t p = kLimbDigits; p-- > 0;) {
-            group[p] = digitChar(static_cast<unsigned>(value % 10));
-            value /= 10;
-        }
-        text.append(group, kLimbDigits);
-    }
-    return text;
 }
 
 } // namespace
@@ -286,13 +169,19 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
     //    below 10 * b after it, and the count is at most 9.
     const std::size_t lb = b.size();
     std::string q(a.size() - lb + 1, '0');
-    if (lb < kLimbDigits) {
-        // A divisor of at most 17 digits keeps every window below 10^18: one
-        // limb holds it, and each step is one word operation.
-        const Limb divisor = toLimb(b.data(), b.data() + lb);
-        Limb window = toLimb(a.data(), a.data() + lb - 1);
+    if (lb <= kLimbDigits) {
+        // A divisor of at most 18 digits keeps every window below 10 * b <
+        // 10^19 < 2^64: one word holds it, and each step is one word operation.
+        std::uint64_t divisor = 0;
+        for (const char c : b) {
+            divisor = divisor * 10 + static_cast<std::uint64_t>(digitValue(c));
+        }
+        std::uint64_t window = 0;
+        for (std::size_t i = 0; i < lb - 1; ++i) {
+            window = window * 10 + static_cast<std::uint64_t>(digitValue(a[i]));
+        }
         for (std::size_t i = lb - 1; i < a.size(); ++i) {
-            window = window * 10 + static_cast<Limb>(digitValue(a[i]));
+            window = window * 10 + static_cast<std::uint64_t>(digitValue(a[i]));
             unsigned count = 0;
             while (window >= divisor) {
                 window -= divisor;
@@ -303,22 +192,8 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
         }
         remainder = std::to_string(window);
     } else {
-        Scratch<Limb, kLocalLimbs> divisor(limbsFor(lb));
-        const std::size_t divisorSize = toLimbs(b.data(), b.data() + lb, divisor.data());
-        Scratch<Limb, kLocalLimbs> window(limbsFor(lb + 1));
-        std::size_t windowSize = toLimbs(a.data(), a.data() + lb - 1, window.data());
-        for (std::size_t i = lb - 1; i < a.size(); ++i) {
-            // A zero window is no limbs, so it never gains a leading zero.
-            bringDown(window.data(), windowSize, static_cast<unsigned>(digitValue(a[i])));
-            unsigned count = 0;
-            while (!limbsLess(window.data(), windowSize, divisor.data(), divisorSize)) {
-                subtractLimbs(window.data(), windowSize, divisor.data(), divisorSize);
-                ++count;
-            }
-            assert(count <= 9);
-            q[i - (lb - 1)] = digitChar(count);
-        }
-        remainder = limbsToText(window.data(), windowSize);
+        // Longer divisors: the same steps, eighteen digits to a limb.
+        bigint::detail::longDivideInLimbs(a, b, q.data(), remainder);
     }
     // 3. Only the first digit can be a leading zero: a first window below b
     //    makes the next window longer than b, so its count is at least 1.

@@ -159,4 +159,51 @@ TEST(MagnitudesAgainstGmp, RandomOperandsOfEveryLength)
     }
 }
 
+// Long division changes how it holds its numbers at 18 digits (one word, or
+// limbs of 18 digits) and works at limb boundaries: every dividend length
+// from the divisor's to 200, for divisors on both sides of each boundary,
+// with quotients of nines and zeros and exact divisions among them.
+TEST(DivideMagnitudes, DivisorLengthsAtLimbBoundaries)
+{
+    RandomOperands random;
+    SCOPED_TRACE(random.replayHint());
+    for (const std::size_t lb : {1, 17, 18, 19, 35, 36, 37, 53, 54, 55, 199, 200}) {
+        for (std::size_t la = lb; la <= 200; ++la) {
+            for (int round = 0; round < 6; ++round) {
+                const std::string b = random.digits(lb);
+                if (b == "0") {
+                    continue;
+                }
+                // Half the dividends are made as q * b + r with q of nines
+                // and zeros and r zero or random, so that every count from 0
+                // to 9 and exact divisions come up; the rest are random.
+                std::string a = random.digits(la);
+                if (round % 2 == 0 && la > lb) {
+                    std::string q = random.digits(la - lb);
+                    for (char& d : q) {
+                        d = random.below(2) == 0 ? '0' : '9';
+                    }
+                    q[0] = '9';
+                    Mpz product;
+                    mpz_mul(product.get(), Mpz(q).get(), Mpz(b).get());
+                    if (round % 4 == 0) {
+                        mpz_add(product.get(), product.get(), Mpz(random.digits(1 + random.below(lb))).get());
+                    }
+                    a = product.str();
+                }
+                if (magnitudeLess(a, b)) {
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << a << " / " << b);
+                Mpz want;
+                Mpz wantRemainder;
+                mpz_tdiv_qr(want.get(), wantRemainder.get(), Mpz(a).get(), Mpz(b).get());
+                std::string remainder;
+                ASSERT_EQ(divideMagnitudes(a, b, remainder), want.str());
+                ASSERT_EQ(remainder, wantRemainder.str());
+            }
+        }
+    }
+}
+
 } // namespace

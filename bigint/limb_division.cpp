@@ -1,0 +1,177 @@
+#include "bigint/limb_division.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+
+#include "bigint/scratch.h"
+
+namespace bigint::detail {
+
+namespace {
+
+// Limb numbers: the digits of a text, eighteen to a limb, least significant
+// limb first, so that one word operation does eighteen digit steps of the
+// paper algorithm. A limb number has no zero limb on top; zero has no limbs.
+using Limb = std::uint64_t;
+constexpr Limb kLimbBase = 1'000'000'000'000'000'000ULL; // 10^18
+constexpr std::size_t kLocalLimbs = 16;                  // room for 201 digits and more
+
+std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits + 2; }
+
+// The value of the digit text [first, last) of at most 18 digits.
+Limb toLimb(const char* first, const char* last)
+{
+    assert(last - first <= static_cast<std::ptrdiff_t>(kLimbDigits));
+    Limb value = 0;
+    for (const char* p = first; p != last; ++p) {
+        value = value * 10 + static_cast<Limb>(*p - '0');
+    }
+    return value;
+}
+
+// Reads the digit text [first, last) into limbs; returns their count.
+std::size_t toLimbs(const char* first, const char* last, Limb* limbs)
+{
+    std::size_t size = 0;
+    while (last != first) {
+        const char* groupStart = last - std::min<std::ptrdiff_t>(last - first, kLimbDigits);
+        limbs[size++] = toLimb(groupStart, last);
+        last = groupStart;
+    }
+    while (size > 0 && limbs[size - 1] == 0) {
+        --size;
+    }
+    return size;
+}
+
+// y = x * 10, as appending a digit 0 to the text; returns y's size. Each limb
+// is below 10^18, so limb * 10 + 9 stays below 2^64.
+std::size_t timesTen(const Limb* x, std::size_t size, Limb* y)
+{
+    Limb carry = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        const Limb t = x[k] * 10 + carry;
+        y[k] = t % kLimbBase;
+        carry = t / kLimbBase;
+    }
+    if (carry != 0) {
+        y[size++] = carry;
+    }
+    return size;
+}
+
+// magnitudeLess on limb numbers: the shorter is smaller, then the top limb
+// that differs decides.
+bool limbsLess(const Limb* x, std::size_t xSize, const Limb* y, std::size_t ySize)
+{
+    if (xSize != ySize) {
+        return xSize < ySize;
+    }
+    for (std::size_t k = xSize; k-- > 0;) {
+        if (x[k] != y[k]) {
+            return x[k] < y[k];
+        }
+    }
+    return false;
+}
+
+// subtractMagnitudes(x, y) in place, a borrow per limb of eighteen digits,
+// right to left; the limbs above y change only while the borrow goes on.
+// Precondition: x is not below y.
+void subtractLimbs(Limb* x, std::size_t& xSize, const Limb* y, std::size_t ySize)
+{
+    assert(!limbsLess(x, xSize, y, ySize));
+    Limb borrow = 0;
+    for (std::size_t k = 0; k < ySize; ++k) {
+        // Computed, not branched on: the borrows of random digits are as
+        // unpredictable as coin tosses.
+        const Limb subtrahend = y[k] + borrow;
+        borrow = x[k] < subtrahend ? 1 : 0;
+        x[k] = x[k] + (kLimbBase & (0 - borrow)) - subtrahend;
+    }
+    for (std::size_t k = ySize; borrow != 0; ++k) {
+        assert(k < xSize); // x >= y: some limb above is not zero
+        borrow = x[k] == 0 ? 1 : 0;
+        x[k] = borrow != 0 ? kLimbBase - 1 : x[k] - 1;
+    }
+    while (xSize > 0 && x[xSize - 1] == 0) {
+        --xSize;
+    }
+}
+
+// The digit text of a limb number: "0" for zero, the top limb unpadded and
+// every other limb as exactly eighteen digits.
+std::string limbsToText(const Limb* limbs, std::size_t size)
+{
+    if (size == 0) {
+        return "0";
+    }
+    std::string text = std::to_string(limbs[size - 1]);
+    for (std::size_t k = size - 1; k-- > 0;) {
+        char group[kLimbDigits];
+        Limb value = limbs[k];
+        for (std::size_t p = kLimbDigits; p-- > 0;) {
+            group[p] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+        text.append(group, kLimbDigits);
+    }
+    return text;
+}
+
+} // namespace
+
+void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, std::string& remainder)
+{
+    assert(b.size() > kLimbDigits && b.size() <= a.size());
+    // The running remainder R is kept in place among the digits of a: R
+    // starts as a, and at the step of the quotient digit of weight 10^k the
+    // paper algorithm's window (the remainder so far with the digits brought
+    // down) is R / 10^k, its digits above the lowest k, which are still a's
+    // own. Subtracting b from the window is subtracting b * 10^k from R, and
+    // the window is below b exactly when R is below b * 10^k. So no digit is
+    // ever brought down: the next window is already there.
+    Scratch<Limb, kLocalLimbs> rest(limbsFor(a.size()));
+    std::size_t restSize = toLimbs(a.data(), a.data() + a.size(), rest.data());
+
+    // b * 10^k is the copy b * 10^(k mod 18) moved up by k / 18 whole limbs;
+    // the eighteen copies are made as the steps first need them.
+    const std::size_t stride = limbsFor(b.size()) + 1;
+    Scratch<Limb, kLocalLimbs * kLimbDigits> copies(stride * kLimbDigits);
+    std::size_t copySize[kLimbDigits] = {};
+    copySize[0] = toLimbs(b.data(), b.data() + b.size(), copies.data());
+    std::size_t copiesMade = 1;
+
+    const std::size_t digits = a.size() - b.size() + 1;
+    for (std::size_t i = 0; i < digits; ++i) {
+        const std::size_t k = digits - 1 - i;
+        const std::size_t shift = k % kLimbDigits;
+        const std::size_t offset = k / kLimbDigits; // limbs of R below the window's lowest
+        for (; copiesMade <= shift; ++copiesMade) {
+            copySize[copiesMade] = timesTen(copies.data() + (copiesMade - 1) * stride, copySize[copiesMade - 1],
+                                            copies.data() + copiesMade * stride);
+        }
+        const Limb* divisor = copies.data() + shift * stride;
+        const std::size_t divisorSize = copySize[shift];
+        // Invariant: the window is below 10 * b (below b before this step's
+        // digit came down), so the count is at most 9. R's limbs below
+        // `offset` hold no part of b * 10^k and are left untouched.
+        unsigned count = 0;
+        while (restSize > offset && !limbsLess(rest.data() + offset, restSize - offset, divisor, divisorSize)) {
+            std::size_t windowSize = restSize - offset;
+            subtractLimbs(rest.data() + offset, windowSize, divisor, divisorSize);
+            restSize = offset + windowSize;
+            ++count;
+        }
+        while (restSize > 0 && rest[restSize - 1] == 0) {
+            --restSize; // a window that came to zero leaves zero limbs below it
+        }
+        assert(count <= 9);
+        quotient[i] = static_cast<char>('0' + count);
+    }
+    remainder = limbsToText(rest.data(), restSize);
+}
+
+} // namespace bigint::detail
