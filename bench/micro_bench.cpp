@@ -1,5 +1,6 @@
 // Each magnitude function and operator at operand lengths from 1 to 200
-// digits; division at divisor lengths 1 to 199 under a 200-digit dividend.
+// digits; products within 200 digits; division at divisor lengths 1 to 200
+// under a 200-digit dividend, on both sides of the 18-digit limb.
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +38,7 @@ void lengths(benchmark::internal::Benchmark* b)
 
 void divisorLengths(benchmark::internal::Benchmark* b)
 {
-    for (const int n : {1, 50, 100, 199}) {
+    for (const int n : {1, 18, 19, 50, 100, 199, 200}) {
         b->Arg(n);
     }
 }
@@ -109,20 +110,42 @@ StrInt apply(const StrInt& a, const StrInt& b)
 }
 
 // Operators on operands of one length, the right one negative, so that + and
-// - each take their other branch.
+// - each take their other branch. Both start with a digit below 5, so that
+// no sum reaches a 201st digit: a benchmark that throws would end the run.
 template <char op>
 void BM_operator(benchmark::State& state)
 {
     const auto n = static_cast<std::size_t>(state.range(0));
-    const StrInt a(digits(n, 1));
-    const StrInt b("-" + digits(op == '*' ? std::min(n, 201 - n) : n, 2)); // products within 200 digits
+    std::string left = digits(n, 1);
+    std::string right = digits(n, 2);
+    left[0] = std::min(left[0], '4');
+    right[0] = std::min(right[0], '4');
+    const StrInt a(left);
+    const StrInt b("-" + right);
     for (auto _ : state) {
         benchmark::DoNotOptimize(apply<op>(a, b));
     }
 }
 BENCHMARK(BM_operator<'+'>)->Name("BM_operatorPlus")->Apply(lengths);
 BENCHMARK(BM_operator<'-'>)->Name("BM_operatorMinus")->Apply(lengths);
-BENCHMARK(BM_operator<'*'>)->Name("BM_operatorTimes")->Apply(lengths);
+
+// Products of an n-digit and an m-digit factor, n + m at most 200, so that
+// every product is within the limit.
+void BM_operatorTimes(benchmark::State& state)
+{
+    const StrInt a(digits(state.range(0), 1));
+    const StrInt b("-" + digits(state.range(1), 2));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a * b);
+    }
+}
+BENCHMARK(BM_operatorTimes)
+    ->Args({1, 1})
+    ->Args({10, 10})
+    ->Args({50, 50})
+    ->Args({100, 100})
+    ->Args({150, 50})
+    ->Args({199, 1});
 
 // Division and remainder of a 200-digit dividend.
 template <char op>

@@ -62,43 +62,37 @@ std::size_t timesTen(const Limb* x, std::size_t size, Limb* y)
     return size;
 }
 
-// magnitudeLess on limb numbers: the shorter is smaller, then the top limb
-// that differs decides.
-bool limbsLess(const Limb* x, std::size_t xSize, const Limb* y, std::size_t ySize)
+// The window's test, !magnitudeLess(window, y): whether the d + 1 limbs of
+// `window` (its top limb may be zero) are at least the d limbs of y, whose
+// top limb is not zero.
+bool windowFits(const Limb* window, const Limb* y, std::size_t d)
 {
-    if (xSize != ySize) {
-        return xSize < ySize;
+    if (window[d] != 0) {
+        return true;
     }
-    for (std::size_t k = xSize; k-- > 0;) {
-        if (x[k] != y[k]) {
-            return x[k] < y[k];
+    for (std::size_t k = d; k-- > 0;) {
+        if (window[k] != y[k]) {
+            return window[k] > y[k];
         }
     }
-    return false;
+    return true;
 }
 
-// subtractMagnitudes(x, y) in place, a borrow per limb of eighteen digits,
-// right to left; the limbs above y change only while the borrow goes on.
-// Precondition: x is not below y.
-void subtractLimbs(Limb* x, std::size_t& xSize, const Limb* y, std::size_t ySize)
+// subtractMagnitudes(window, y) in place, a borrow per limb of eighteen
+// digits, right to left; the borrow out of y's top limb is taken from the
+// window's top limb. Precondition: windowFits(window, y, d).
+void subtractFromWindow(Limb* window, const Limb* y, std::size_t d)
 {
-    assert(!limbsLess(x, xSize, y, ySize));
     Limb borrow = 0;
-    for (std::size_t k = 0; k < ySize; ++k) {
+    for (std::size_t k = 0; k < d; ++k) {
         // Computed, not branched on: the borrows of random digits are as
         // unpredictable as coin tosses.
         const Limb subtrahend = y[k] + borrow;
-        borrow = x[k] < subtrahend ? 1 : 0;
-        x[k] = x[k] + (kLimbBase & (0 - borrow)) - subtrahend;
+        borrow = window[k] < subtrahend ? 1 : 0;
+        window[k] = window[k] + (kLimbBase & (0 - borrow)) - subtrahend;
     }
-    for (std::size_t k = ySize; borrow != 0; ++k) {
-        assert(k < xSize); // x >= y: some limb above is not zero
-        borrow = x[k] == 0 ? 1 : 0;
-        x[k] = borrow != 0 ? kLimbBase - 1 : x[k] - 1;
-    }
-    while (xSize > 0 && x[xSize - 1] == 0) {
-        --xSize;
-    }
+    assert(window[d] >= borrow);
+    window[d] -= borrow;
 }
 
 // The digit text of a limb number: "0" for zero, the top limb unpadded and
@@ -133,11 +127,17 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
     // own. Subtracting b from the window is subtracting b * 10^k from R, and
     // the window is below b exactly when R is below b * 10^k. So no digit is
     // ever brought down: the next window is already there.
-    Scratch<Limb, kLocalLimbs> rest(limbsFor(a.size()));
-    std::size_t restSize = toLimbs(a.data(), a.data() + a.size(), rest.data());
-
+    //
     // b * 10^k is the copy b * 10^(k mod 18) moved up by k / 18 whole limbs;
-    // the eighteen copies are made as the steps first need them.
+    // the eighteen copies are made as the steps first need them. With the
+    // copy's d limbs, the limbs of R from k / 18 up hold less than 11 times
+    // the copy, so d + 1 of them, and R is zero above: each step works on a
+    // window of exactly d + 1 limbs, R padded with zero limbs on top.
+    const std::size_t restLimbs = limbsFor(a.size()) + 2;
+    Scratch<Limb, kLocalLimbs> rest(restLimbs);
+    std::fill_n(rest.data(), restLimbs, Limb{0});
+    toLimbs(a.data(), a.data() + a.size(), rest.data());
+
     const std::size_t stride = limbsFor(b.size()) + 1;
     Scratch<Limb, kLocalLimbs * kLimbDigits> copies(stride * kLimbDigits);
     std::size_t copySize[kLimbDigits] = {};
@@ -148,28 +148,28 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
     for (std::size_t i = 0; i < digits; ++i) {
         const std::size_t k = digits - 1 - i;
         const std::size_t shift = k % kLimbDigits;
-        const std::size_t offset = k / kLimbDigits; // limbs of R below the window's lowest
         for (; copiesMade <= shift; ++copiesMade) {
             copySize[copiesMade] = timesTen(copies.data() + (copiesMade - 1) * stride, copySize[copiesMade - 1],
                                             copies.data() + copiesMade * stride);
         }
         const Limb* divisor = copies.data() + shift * stride;
-        const std::size_t divisorSize = copySize[shift];
+        const std::size_t d = copySize[shift];
+        Limb* window = rest.data() + k / kLimbDigits;
+        assert(window + d < rest.data() + restLimbs);
         // Invariant: the window is below 10 * b (below b before this step's
-        // digit came down), so the count is at most 9. R's limbs below
-        // `offset` hold no part of b * 10^k and are left untouched.
+        // digit came down), so the count is at most 9. R's limbs below the
+        // window hold no part of b * 10^k and are left untouched.
         unsigned count = 0;
-        while (restSize > offset && !limbsLess(rest.data() + offset, restSize - offset, divisor, divisorSize)) {
-            std::size_t windowSize = restSize - offset;
-            subtractLimbs(rest.data() + offset, windowSize, divisor, divisorSize);
-            restSize = offset + windowSize;
+        while (windowFits(window, divisor, d)) {
+            subtractFromWindow(window, divisor, d);
             ++count;
-        }
-        while (restSize > 0 && rest[restSize - 1] == 0) {
-            --restSize; // a window that came to zero leaves zero limbs below it
         }
         assert(count <= 9);
         quotient[i] = static_cast<char>('0' + count);
+    }
+    std::size_t restSize = restLimbs;
+    while (restSize > 0 && rest[restSize - 1] == 0) {
+        --restSize;
     }
     remainder = limbsToText(rest.data(), restSize);
 }
