@@ -24,7 +24,8 @@ import time
 import baseline
 import workload
 
-# Records per kind at scale 1: at least 0.3 s for the fastest program here.
+# Records per kind at scale 1, the full-size table: at least 0.3 s for the
+# fastest program here.
 RECORDS = {"tiny": 2_600_000, "add": 700_000, "mix": 650_000, "maxdiv": 260_000, "err": 1_300_000}
 
 
@@ -110,6 +111,7 @@ def main():
     for kind in args.kinds.split(","):
         count = max(1, int(RECORDS[kind] * args.scale))
         with tempfile.TemporaryDirectory(prefix=f"bigcalc-bench-{kind}-") as work:
+            print(f"{kind}: writing {count:,} records", file=sys.stderr, flush=True)
             workload.write(os.path.join(work, "in.txt"), kind, count)
             if bc:
                 with open(os.path.join(work, "in.txt"), "rb") as f:
@@ -118,7 +120,8 @@ def main():
                     f.write(program)
             times = {name: [] for name, _, _ in programs}
             peak = 0.0
-            for _ in range(args.runs):
+            for round_ in range(args.runs):
+                print(f"{kind}: run {round_ + 1} of {args.runs}", file=sys.stderr, flush=True)
                 for name, command, env in programs:
                     seconds, rss = run(args.peak_rss, command, work, os.path.join(work, f"{name}.out"), env)
                     times[name].append(seconds)

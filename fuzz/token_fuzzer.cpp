@@ -1,6 +1,7 @@
-// Text input keeps only the first bytes of a long token. Checks that on
-// arbitrary bytes it reads the same sequence of outcomes, and leaves the same
-// stream state, as reading every token whole would.
+// Text input keeps only the first bytes of a long token, and so does the
+// record loop's block reader. Checks that on arbitrary bytes both read the
+// same sequence of outcomes as reading every token whole would, the block
+// reader in reads of a size the input chooses.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "app/record_reader.h"
 #include "bigint/errors.h"
 #include "bigint/strint.h"
+#include "memory_source.h"
 
 namespace {
 
@@ -29,6 +32,28 @@ std::string boundedReads(const std::string& input)
         }
     }
     return log;
+}
+
+// The same through the block reader, `chunk` bytes a read, until it finds
+// no token.
+std::string blockReads(const std::string& input, std::size_t chunk)
+{
+    MemorySource source(input, chunk);
+    RecordReader reader(source, 256);
+    std::string log;
+    StrInt value("0");
+    for (;;) {
+        const std::string_view token = reader.readToken();
+        try {
+            value.assign(token);
+            log += value.sign() + value.digits() + "\n";
+        } catch (const MyExcept& error) {
+            log += error.message() + "\n";
+        }
+        if (token.empty()) {
+            return log;
+        }
+    }
 }
 
 // The same, splitting the whole input into tokens first.
@@ -80,6 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string whole = wholeReads(input);
     if (bounded != whole) {
         std::fprintf(stderr, "bounded reads:\n%s\nwhole reads:\n%s\n", bounded.c_str(), whole.c_str());
+        std::abort();
+    }
+    const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 64;
+    const std::string blocks = blockReads(input, chunk);
+    if (blocks != whole) {
+        std::fprintf(stderr, "block reads:\n%s\nwhole reads:\n%s\n", blocks.c_str(), whole.c_str());
         std::abort();
     }
     return 0;

@@ -65,6 +65,9 @@ TEST(RunBatch, Records)
              Case{"nothing after @ is read", "+ 1 1 @ + 2 2", "1 2\n"},
              Case{"too large result goes on", "+ " + nines + " 1\n+ 1 1\n", "1 Too Large Number.\n2 2\n"},
              Case{"too large operand", "+ 1 1" + nines + "\n- 2 1", "1 Too Large Number.\n2 1\n"},
+             // A too large left operand, like an illegal one, leaves the right one unread.
+             Case{"too large left operand", "+ 1" + nines + " 5\n+ 1 2",
+                  "1 Too Large Number.\n2 Illegal Number.\n3 Illegal Number.\n"},
              // The operator is one byte: "-7" is the operator - and the operand 7.
              Case{"operator touching its operand", "+5 3 -7 -2 *-3 3", "1 8\n2 9\n3 -9\n"},
              Case{"records across lines", "+\n1\n\n2", "1 3\n"},

@@ -29,6 +29,12 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL "1 -42\n")
     message(FATAL_ERROR "installed bigcalc printed '${out}' (status ${status})")
 endif()
 
+# The manual page carries the project's version and release date.
+file(STRINGS ${prefix}/share/man/man1/bigcalc.1 title REGEX "^\\.TH ")
+if(NOT title STREQUAL ".TH BIGCALC 1 ${RELEASE_DATE} \"bigcalc ${VERSION}\" \"User Commands\"")
+    message(FATAL_ERROR "manual page title: ${title}")
+endif()
+
 # The manual page renders without a warning.
 run(groff -man -Tutf8 -ww -z ${prefix}/share/man/man1/bigcalc.1)
 if(NOT err STREQUAL "")
