@@ -14,6 +14,8 @@
 // operators do that. The functions never throw on their own account; their
 // preconditions are the caller's to meet and are checked by assert.
 
+namespace bigint::detail {
+
 // True when every byte of `text` is a decimal digit '0'..'9'.
 inline bool isAllDigits(std::string_view text) noexcept
 {
@@ -40,13 +42,15 @@ inline bool isAllDigits(std::string_view text) noexcept
     return true;
 }
 
+} // namespace bigint::detail
+
 // True when `text` is a canonical digit text (of any length).
 inline bool isCanonicalDigitText(std::string_view text) noexcept
 {
     if (text.empty() || (text.front() == '0' && text.size() > 1)) {
         return false;
     }
-    return isAllDigits(text);
+    return bigint::detail::isAllDigits(text);
 }
 
 // True when the digit text is "0".

@@ -76,7 +76,7 @@ StrInt operator*(const StrInt& a, const StrInt& b)
     return makeResult(productSign(a, b), multiplyMagnitudes(a.digits(), b.digits()));
 }
 
-StrInt truncatedQuotient(const StrInt& a, const StrInt& b)
+StrInt bigint::detail::truncatedQuotient(const StrInt& a, const StrInt& b)
 {
     assert(!isZero(b)); // operator/ throws MyDivideZero first
     // |a| < |b|: the quotient truncates to zero; this covers a == 0.
@@ -87,7 +87,7 @@ StrInt truncatedQuotient(const StrInt& a, const StrInt& b)
     return makeResult(productSign(a, b), divideMagnitudes(a.digits(), b.digits(), remainder));
 }
 
-StrInt truncatedRemainder(const StrInt& a, const StrInt& b)
+StrInt bigint::detail::truncatedRemainder(const StrInt& a, const StrInt& b)
 {
     assert(!isZero(b)); // operator% throws MyDivideZero first
     // Exact without dividing: 0 % b, a % ±1 and a % ±a.

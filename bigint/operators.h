@@ -33,17 +33,21 @@ StrInt operator*(const StrInt& a, const StrInt& b);
 // an exception costs for every frame it unwinds, and the record loop reports
 // every zero divisor it meets. The division itself is beneath:
 
+namespace bigint::detail {
+
 // a / b and a % b as above. Precondition: b is not zero (operator/ and
 // operator% have checked it).
 StrInt truncatedQuotient(const StrInt& a, const StrInt& b);
 StrInt truncatedRemainder(const StrInt& a, const StrInt& b);
+
+} // namespace bigint::detail
 
 inline StrInt operator/(const StrInt& a, const StrInt& b)
 {
     if (isZeroText(b.digits())) {
         throw MyDivideZero();
     }
-    return truncatedQuotient(a, b);
+    return bigint::detail::truncatedQuotient(a, b);
 }
 
 inline StrInt operator%(const StrInt& a, const StrInt& b)
@@ -51,5 +55,5 @@ inline StrInt operator%(const StrInt& a, const StrInt& b)
     if (isZeroText(b.digits())) {
         throw MyDivideZero();
     }
-    return truncatedRemainder(a, b);
+    return bigint::detail::truncatedRemainder(a, b);
 }

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "bigint/errors.h"
-#include "bigint/operators.h"
 #include "bigint/strint.h"
+#include "calculate.h"
 
 inline std::string referenceBatch(const std::string& input)
 {
@@ -28,17 +28,8 @@ inline std::string referenceBatch(const std::string& input)
         }
         out += std::to_string(record) + ' ';
         try {
-            in >> left >> right;
-            StrInt result("0");
-            switch (op) {
-            case '+': result = left + right; break;
-            case '-': result = left - right; break;
-            case '*': result = left * right; break;
-            case '/': result = left / right; break;
-            case '%': result = left % right; break;
-            default: throw MyIllegalOp();
-            }
-            out += result.sign() + result.digits();
+            in >> left >> right; // both operands before the operator is judged
+            out += calculate(left, op, right);
         } catch (const MyExcept& error) {
             out += error.message();
         }

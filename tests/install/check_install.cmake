@@ -1,6 +1,10 @@
-# Installs the built project into a fresh prefix, reads the manual page from
-# there, and builds and runs a consumer project against the installed package.
-# Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P check_install.cmake
+# Installs the built project into a fresh prefix and checks what a user and a
+# packager get: the files, the program, the manual page, another project built
+# on the library through its CMake package (a shared library of its own on the
+# static bigint) and through pkg-config, and a shared build of the project
+# that runs from its own prefix.
+# Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -DVERSION=...
+#         -DRELEASE_DATE=... -DLIBDIR=... -DPKG_CONFIG=... -DGROFF=... -P check_install.cmake
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -11,32 +15,43 @@ function(run)
     set(err "${err}" PARENT_SCOPE)
 endfunction()
 
+# Runs the installed program `bigcalc` on one record in WORK_DIR.
+function(check_bigcalc bigcalc)
+    file(WRITE ${WORK_DIR}/in.txt "* -7 6\n")
+    execute_process(COMMAND ${bigcalc} WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT out STREQUAL "1 -42\n")
+        message(FATAL_ERROR "${bigcalc} printed '${out}' (status ${status})")
+    endif()
+endfunction()
+
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
-foreach(file bin/bigcalc share/man/man1/bigcalc.1 include/bigint/strint.h include/bigint/operators.h
-             include/bigint/errors.h include/bigint/magnitude.h lib/cmake/bigint/bigintConfig.cmake)
+foreach(file bin/bigcalc share/man/man1/bigcalc.1.gz share/doc/bigcalc/copyright share/doc/libbigint-dev/copyright
+             include/bigint/strint.h include/bigint/operators.h include/bigint/errors.h include/bigint/magnitude.h
+             ${LIBDIR}/libbigint.a ${LIBDIR}/cmake/bigint/bigintConfig.cmake ${LIBDIR}/pkgconfig/bigint.pc)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+foreach(header limb_division.h scratch.h)
+    if(EXISTS ${prefix}/include/bigint/${header})
+        message(FATAL_ERROR "an internal header is installed: ${header}")
+    endif()
+endforeach()
 
-# The installed program on a record of its own.
-file(WRITE ${WORK_DIR}/in.txt "* -7 6\n")
-execute_process(COMMAND ${prefix}/bin/bigcalc WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT out STREQUAL "1 -42\n")
-    message(FATAL_ERROR "installed bigcalc printed '${out}' (status ${status})")
-endif()
+check_bigcalc(${prefix}/bin/bigcalc)
 
-# The manual page carries the project's version and release date.
-file(STRINGS ${prefix}/share/man/man1/bigcalc.1 title REGEX "^\\.TH ")
+# The manual page carries the project's version and release date, and
+# renders without a warning.
+run(gzip -dc ${prefix}/share/man/man1/bigcalc.1.gz)
+file(WRITE ${WORK_DIR}/bigcalc.1 "${out}")
+file(STRINGS ${WORK_DIR}/bigcalc.1 title REGEX "^\\.TH ")
 if(NOT title STREQUAL ".TH BIGCALC 1 ${RELEASE_DATE} \"bigcalc ${VERSION}\" \"User Commands\"")
     message(FATAL_ERROR "manual page title: ${title}")
 endif()
-
-# The manual page renders without a warning.
-run(groff -man -Tutf8 -ww -z ${prefix}/share/man/man1/bigcalc.1)
+run(${GROFF} -man -Tutf8 -ww -z ${WORK_DIR}/bigcalc.1)
 if(NOT err STREQUAL "")
     message(FATAL_ERROR "groff warns about bigcalc.1:\n${err}")
 endif()
@@ -44,18 +59,54 @@ find_program(MAN man)
 if(MAN)
     set(ENV{MANPAGER} cat)
     set(ENV{MANWIDTH} 80)
-    run(${MAN} -l ${prefix}/share/man/man1/bigcalc.1)
+    run(${MAN} -l ${prefix}/share/man/man1/bigcalc.1.gz)
     if(NOT out MATCHES "Divide By Zero\\.")
         message(FATAL_ERROR "man -l shows no message table:\n${out}")
     endif()
 endif()
 
-# Another project finds the package and links bigint::bigint.
+set(consumer_output "1606938044258990275541962092341162602522202993782792835301375\n-42\nDivide By Zero.\n"
+                    "Too Large Number.\n")
+string(CONCAT consumer_output ${consumer_output})
+
+# Another project finds the package and links bigint::bigint into a shared
+# library of its own and into a program.
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/consumer -B ${WORK_DIR}/consumer -G Ninja
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer)
 run(${WORK_DIR}/consumer/consumer)
-set(want "1606938044258990275541962092341162602522202993782792835301375\nDivide By Zero.\n")
-if(NOT out STREQUAL want)
-    message(FATAL_ERROR "consumer printed:\n${out}")
+if(NOT out STREQUAL consumer_output)
+    message(FATAL_ERROR "the CMake consumer printed:\n${out}")
 endif()
+
+# The same program built by hand with pkg-config's flags.
+set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
+run(${PKG_CONFIG} --cflags --libs bigint)
+string(STRIP "${out}" flags)
+separate_arguments(flags UNIX_COMMAND "${flags}")
+run(${CXX_COMPILER} -std=c++20 -o ${WORK_DIR}/pkg-config-consumer ${SOURCE_DIR}/tests/install/consumer/main.cpp
+    ${SOURCE_DIR}/tests/install/consumer/powers.cpp ${flags})
+run(${WORK_DIR}/pkg-config-consumer)
+if(NOT out STREQUAL consumer_output)
+    message(FATAL_ERROR "the pkg-config consumer printed:\n${out}")
+endif()
+
+# A shared build installs libbigint.so with its version links, and its
+# bigcalc runs from the prefix without help.
+set(shared_prefix ${WORK_DIR}/shared-prefix)
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/shared-build -G Ninja -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DBUILD_SHARED_LIBS=ON -DBIGCALC_BUILD_TESTS=OFF
+    -DBIGCALC_BUILD_BENCHMARKS=OFF)
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/shared-build)
+run(${CMAKE_COMMAND} --install ${WORK_DIR}/shared-build --prefix ${shared_prefix})
+string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+foreach(file libbigint.so libbigint.so.${major} libbigint.so.${VERSION})
+    if(NOT EXISTS ${shared_prefix}/${LIBDIR}/${file})
+        message(FATAL_ERROR "not installed by the shared build: ${LIBDIR}/${file}")
+    endif()
+endforeach()
+if(EXISTS ${shared_prefix}/${LIBDIR}/libbigcalc_batch.so)
+    message(FATAL_ERROR "the record loop's library is installed")
+endif()
+unset(ENV{LD_LIBRARY_PATH})
+check_bigcalc(${shared_prefix}/bin/bigcalc)

@@ -1,0 +1,48 @@
+# Packages, made in a build directory with `cpack -G DEB` and `cpack -G TGZ`.
+#
+# The .deb comes as two packages: bigcalc (the program, its manual page and,
+# in a shared build, libbigint.so.N) and libbigint-dev (everything needed to
+# build against the library: headers, the library itself or its link, the
+# CMake package and bigint.pc). The .tar.gz holds all of it in one archive.
+set(BIGCALC_PACKAGE_MAINTAINER "The bigcalc authors"
+    CACHE STRING "The Maintainer field of the .deb packages: a packager sets \"Name <address>\" here")
+
+set(CPACK_PACKAGE_NAME bigcalc)
+set(CPACK_PACKAGE_VENDOR "The bigcalc authors")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# CPack puts this summary above each .deb's own description unless it is
+# CPack's default text, so it stays that: each package's description below
+# begins with a summary line of its own.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_CONTACT "${BIGCALC_PACKAGE_MAINTAINER}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_COMPONENTS_ALL bigcalc development)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BIGCALC_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dpkg-shlibdeps, of dpkg-dev, computes Depends
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_DEBIAN_BIGCALC_PACKAGE_NAME bigcalc)
+set(CPACK_DEBIAN_BIGCALC_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_BIGCALC_DESCRIPTION "batch calculator for signed decimal integers of up to 200 digits
+bigcalc reads records of an operator (+ - * / %) and two operands from the
+file in.txt in the current directory and writes one numbered line per
+record: the exact result, or the error the record raised. Numbers are held
+as decimal digit text and computed digit by digit, as on paper.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libbigint-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "signed decimal integers of up to 200 digits held as text (development files)
+The bigint library behind bigcalc: the C++20 value type StrInt, its five
+operators, its errors and the digit-text functions, with a CMake package
+(find_package(bigint)) and a pkg-config file (bigint.pc).")
+if(BUILD_SHARED_LIBS)
+    # The shared library itself is in the program's package.
+    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "bigcalc (= ${PROJECT_VERSION})")
+endif()
+
+include(CPack)
