@@ -63,16 +63,14 @@ StrInt operator-(const StrInt& a, const StrInt& b)
     return signedSum(a, b.sign().empty() ? kNegative : kNonNegative, b);
 }
 
-StrInt operator*(const StrInt& a, const StrInt& b)
+StrInt bigint::detail::schoolbookProduct(const StrInt& a, const StrInt& b)
 {
     if (isZero(a) || isZero(b)) {
         return zero();
     }
-    // A product of nonzero factors has len(a) + len(b) - 1 digits at least, so
-    // past the limit it can be refused unformed: the outcome is the same.
-    if (a.digits().size() + b.digits().size() - 1 > StrInt::kMaxDigits) {
-        throw MyTooLarge();
-    }
+    assert(a.digits().size() + b.digits().size() - 1 <= StrInt::kMaxDigits); // operator* refused longer
+    // The product may still have one digit more than the limit: the
+    // constructor refuses it once it is formed.
     return makeResult(productSign(a, b), multiplyMagnitudes(a.digits(), b.digits()));
 }
 

@@ -15,8 +15,24 @@ StrInt operator+(const StrInt& a, const StrInt& b);
 // a - b == a + (-b).
 StrInt operator-(const StrInt& a, const StrInt& b);
 
-// a * b.
-StrInt operator*(const StrInt& a, const StrInt& b);
+// a * b. A product of nonzero factors has len(a) + len(b) - 1 digits at
+// least, so past the limit it is refused unformed, inline, so that the error
+// is raised in the caller's own frame (see / and % below); the product itself
+// is beneath.
+namespace bigint::detail {
+// a * b. Precondition: if neither is zero, len(a) + len(b) - 1 <= 200
+// (operator* has checked it).
+StrInt schoolbookProduct(const StrInt& a, const StrInt& b);
+} // namespace bigint::detail
+
+inline StrInt operator*(const StrInt& a, const StrInt& b)
+{
+    if (!isZeroText(a.digits()) && !isZeroText(b.digits()) &&
+        a.digits().size() + b.digits().size() - 1 > StrInt::kMaxDigits) {
+        throw MyTooLarge();
+    }
+    return bigint::detail::schoolbookProduct(a, b);
+}
 
 // Division truncating toward zero and the remainder with the sign of the
 // dividend (whatever the sign of the divisor), so that for every b != 0

@@ -167,6 +167,8 @@ TEST(BigcalcEndToEnd, FailedReadIsAnError)
         asanOptions = std::string(inherited) + ":" + asanOptions;
     }
     const std::string input = "+ 5 12345\n+ 1 1\n";
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", input);
     for (std::size_t failAfter = 0; failAfter <= input.size(); ++failAfter) {
         // 0-1: at or in the operator; 2-3: in the left operand; 4-8: in the
         // right one; 9: after it, before its line feed; 10-15: between and in
@@ -175,13 +177,7 @@ TEST(BigcalcEndToEnd, FailedReadIsAnError)
         RunOptions options;
         options.environment = {"LD_PRELOAD=" FAIL_READ_PATH, "FAIL_READ_AFTER=" + std::to_string(failAfter),
                                "ASAN_OPTIONS=" + asanOptions};
-        const RunResult run = runBigcalcIn(
-            [&] {
-                static TempDir dir;
-                writeFile(dir.path() / "in.txt", input);
-                return dir.path();
-            }(),
-            options);
+        const RunResult run = runBigcalcIn(dir.path(), options);
         EXPECT_EQ(run.out, want) << "read fails after " << failAfter << " bytes";
         EXPECT_EQ(run.err, "bigcalc: cannot read in.txt: Input/output error\n") << failAfter;
         EXPECT_EQ(run.status, 1) << failAfter;
