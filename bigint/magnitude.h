@@ -10,9 +10,14 @@
 // A digit text is a string of decimal digits '0'..'9', most significant first.
 // It is canonical when it is "0" or has no leading '0'. Every function here
 // takes and returns canonical digit texts, works digit by digit as on paper,
-// and knows nothing of signs or of the 200-digit limit: StrInt and its
-// operators do that. The functions never throw on their own account; their
-// preconditions are the caller's to meet and are checked by assert.
+// and knows nothing of signs: StrInt and its operators do that.
+//
+// The arithmetic functions take operands of 1 to 200 digits, the most a
+// StrInt holds, and check their arguments in every build: a text that is not
+// canonical or is longer, and a broken order or a zero divisor where there is
+// no answer, throw std::invalid_argument or std::domain_error (both
+// std::logic_error) naming the function and what is wrong. Where the right
+// answer exists without the order the algorithm needs, it is returned.
 
 namespace bigint::detail {
 
@@ -58,18 +63,20 @@ inline bool isZeroText(const std::string& digits) noexcept { return digits.size(
 
 // True when the magnitude a is smaller than b: shorter, or as long and
 // ordered before it character by character.
-bool magnitudeLess(const std::string& a, const std::string& b);
+[[nodiscard]] bool magnitudeLess(const std::string& a, const std::string& b);
 
-// a + b. Precondition: a is at least as long as b.
-std::string addMagnitudes(const std::string& a, const std::string& b);
+// a + b, with the carry taken digit by digit from the right; either may be
+// the longer.
+[[nodiscard]] std::string addMagnitudes(const std::string& a, const std::string& b);
 
-// a - b. Precondition: a is not smaller than b.
-std::string subtractMagnitudes(const std::string& a, const std::string& b);
+// a - b, borrowing digit by digit from the right. Throws
+// std::invalid_argument when a is smaller than b: a magnitude has no sign.
+[[nodiscard]] std::string subtractMagnitudes(const std::string& a, const std::string& b);
 
-// a * b by schoolbook multiplication. Precondition: neither is "0".
-std::string multiplyMagnitudes(const std::string& a, const std::string& b);
+// a * b by schoolbook multiplication; "0" when either is "0".
+[[nodiscard]] std::string multiplyMagnitudes(const std::string& a, const std::string& b);
 
 // Long division: returns a / b and overwrites `remainder` with a % b, each
-// quotient digit counted by repeated subtraction of b.
-// Precondition: b is not "0" and a is not smaller than b.
-std::string divideMagnitudes(const std::string& a, const std::string& b, std::string& remainder);
+// quotient digit counted by repeated subtraction of b; when a is smaller
+// than b, "0" with remainder a. Throws std::domain_error when b is "0".
+[[nodiscard]] std::string divideMagnitudes(const std::string& a, const std::string& b, std::string& remainder);

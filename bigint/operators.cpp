@@ -1,25 +1,31 @@
 #include "bigint/operators.h"
 
-#include <cassert>
 #include <string>
 #include <utility>
 
 #include "bigint/errors.h"
 #include "bigint/magnitude.h"
+#include "bigint/magnitude_core.h"
+#include "bigint/result_builder.h"
 
 namespace {
+
+using bigint::detail::addMagnitudes;
+using bigint::detail::magnitudeLess;
+using bigint::detail::subtractMagnitudes;
 
 const std::string kNegative = "-";
 const std::string kNonNegative;
 
 bool isZero(const StrInt& x) { return isZeroText(x.digits()); }
 
-// Every result is built here, through the checking constructor, so that a
-// result of more than 200 digits throws MyTooLarge, and so that zero has no
-// sign, whichever way it was reached.
+// Every result is built here, so that a result of more than 200 digits
+// throws MyTooLarge, and so that zero has no sign, whichever way it was
+// reached. The operands are StrInt values, so the digit texts the arithmetic
+// makes of them are canonical and are not checked again.
 StrInt makeResult(const std::string& sign, std::string digits)
 {
-    return {isZeroText(digits) ? kNonNegative : sign, std::move(digits)};
+    return bigint::detail::ResultBuilder::build(sign, std::move(digits));
 }
 
 StrInt zero() { return StrInt("0"); }
@@ -68,15 +74,18 @@ StrInt bigint::detail::schoolbookProduct(const StrInt& a, const StrInt& b)
     if (isZero(a) || isZero(b)) {
         return zero();
     }
-    assert(a.digits().size() + b.digits().size() - 1 <= StrInt::kMaxDigits); // operator* refused longer
-    // The product may still have one digit more than the limit: the
-    // constructor refuses it once it is formed.
+    // operator* has refused the products sure to be too long; one that may
+    // still have a digit too many is refused once it is formed.
     return makeResult(productSign(a, b), multiplyMagnitudes(a.digits(), b.digits()));
 }
 
 StrInt bigint::detail::truncatedQuotient(const StrInt& a, const StrInt& b)
 {
-    assert(!isZero(b)); // operator/ throws MyDivideZero first
+    // operator/ has refused a zero divisor already; this door is checked
+    // again, since dividing by zero would never end.
+    if (isZero(b)) {
+        throw MyDivideZero();
+    }
     // |a| < |b|: the quotient truncates to zero; this covers a == 0.
     if (magnitudeLess(a.digits(), b.digits())) {
         return zero();
@@ -87,7 +96,9 @@ StrInt bigint::detail::truncatedQuotient(const StrInt& a, const StrInt& b)
 
 StrInt bigint::detail::truncatedRemainder(const StrInt& a, const StrInt& b)
 {
-    assert(!isZero(b)); // operator% throws MyDivideZero first
+    if (isZero(b)) { // as in truncatedQuotient
+        throw MyDivideZero();
+    }
     // Exact without dividing: 0 % b, a % ±1 and a % ±a.
     if (isZero(a) || b.digits() == "1" || a.digits() == b.digits()) {
         return zero();

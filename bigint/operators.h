@@ -20,8 +20,8 @@ StrInt operator-(const StrInt& a, const StrInt& b);
 // is raised in the caller's own frame (see / and % below); the product itself
 // is beneath.
 namespace bigint::detail {
-// a * b. Precondition: if neither is zero, len(a) + len(b) - 1 <= 200
-// (operator* has checked it).
+// a * b, throwing MyTooLarge past 200 digits like operator*, which calls it
+// once it has refused the products sure to be too long.
 StrInt schoolbookProduct(const StrInt& a, const StrInt& b);
 } // namespace bigint::detail
 
@@ -51,8 +51,8 @@ inline StrInt operator*(const StrInt& a, const StrInt& b)
 
 namespace bigint::detail {
 
-// a / b and a % b as above. Precondition: b is not zero (operator/ and
-// operator% have checked it).
+// a / b and a % b as above, throwing MyDivideZero like operator/ and
+// operator%, which call them once they have refused a zero divisor.
 StrInt truncatedQuotient(const StrInt& a, const StrInt& b);
 StrInt truncatedRemainder(const StrInt& a, const StrInt& b);
 

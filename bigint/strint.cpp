@@ -3,10 +3,25 @@
 #include <cassert>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "bigint/magnitude.h"
 
 StrInt::StrInt(std::string_view text) { assign(text); }
+
+StrInt::StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), digits_(std::move(digits))
+{
+    // A door from outside: checked in every build, the cheap test first.
+    if (!sign_.empty() && sign_ != "-") {
+        throw MyIllegal();
+    }
+    if (digits_.size() > kMaxDigits) {
+        throw MyTooLarge();
+    }
+    if (!isCanonicalDigitText(digits_)) {
+        throw MyIllegal();
+    }
+}
 
 StrInt::TextCheck StrInt::checkText(std::string_view text) noexcept
 {
@@ -69,7 +84,16 @@ std::string_view readToken(std::istream& in, TokenBuffer& buffer)
             }
         } catch (...) {
             // A failed read (libstdc++'s filebuf throws on one) ends the input
-            // where it happened, as the stream's own extractors do.
+            // where it happened, as the stream's own extractors do: the stream
+            // is marked bad, and when badbit is among its exceptions() the
+            // failure itself is rethrown rather than the stream's own.
+            if ((in.exceptions() & std::ios_base::badbit) != 0) {
+                try {
+                    in.setstate(std::ios_base::badbit);
+                } catch (const std::ios_base::failure&) { // the read's own failure is the one to pass on
+                }
+                throw;
+            }
             state |= std::ios_base::badbit;
         }
         if (kept == 0) {

@@ -11,6 +11,10 @@
 #include "bigint/errors.h"
 #include "bigint/magnitude.h"
 
+namespace bigint::detail {
+class ResultBuilder; // builds the operators' results; internal to the library
+} // namespace bigint::detail
+
 // A signed decimal integer of at most 200 digits, held as text.
 //
 // Representation: `sign()` is "" for a value read or computed as non-negative
@@ -24,7 +28,9 @@
 //
 // A plain value: copied and assigned member by member, never validated again.
 // The two constructors, and assign() with the steps of the text one, are the
-// only way in, and all refuse a 201st digit.
+// only ways in from outside the library, and every one of them checks the
+// whole representation in every build, so that no value the arithmetic sees
+// can make it read or write outside its buffers.
 class StrInt {
 public:
     static constexpr std::size_t kMaxDigits = 200;
@@ -36,18 +42,11 @@ public:
     // after the optional '-' unless a leading '0' made it illegal first.
     explicit StrInt(std::string_view text);
 
-    // Builds a value from a sign text and a digit text, and throws MyTooLarge
-    // when `digits` is longer than 200 characters: this is how an over-long
-    // result is refused. Precondition: `sign` is "" or "-" and `digits` is a
-    // canonical digit text; the arithmetic, its caller, guarantees both.
-    StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), digits_(std::move(digits))
-    {
-        assert(sign_.empty() || sign_ == "-");
-        assert(isCanonicalDigitText(digits_));
-        if (digits_.size() > kMaxDigits) {
-            throw MyTooLarge();
-        }
-    }
+    // Builds a value from a sign text and a digit text. Throws MyIllegal when
+    // `sign` is neither "" nor "-", MyTooLarge when `digits` is longer than
+    // 200 characters, and then MyIllegal when it is not a canonical digit
+    // text ("", "007", "12a"): the length is judged first, as text input does.
+    StrInt(std::string sign, std::string digits);
 
     [[nodiscard]] const std::string& sign() const noexcept { return sign_; }
     [[nodiscard]] const std::string& digits() const noexcept { return digits_; }
@@ -59,12 +58,25 @@ public:
     void assign(std::string_view text);
 
 private:
+    friend class bigint::detail::ResultBuilder;
+
     // What the steps make of a text, without raising anything.
     enum class TextCheck { valid, illegal, tooLarge };
     static TextCheck checkText(std::string_view text) noexcept;
 
     // Stores a text that checkText found valid.
     void storeText(std::string_view text);
+
+    // The operators' way in: the arithmetic guarantees a sign text and a
+    // canonical digit text, so only the length is left to check, and is
+    // checked by the builder. Precondition: both, and at most 200 digits.
+    struct Trusted {};
+    StrInt(Trusted /*unused*/, std::string sign, std::string digits) noexcept
+        : sign_(std::move(sign)), digits_(std::move(digits))
+    {
+        assert(sign_.empty() || sign_ == "-");
+        assert(digits_.size() <= kMaxDigits && isCanonicalDigitText(digits_));
+    }
 
     std::string sign_;
     std::string digits_;
@@ -115,7 +127,9 @@ std::string_view readToken(std::istream& in, TokenBuffer& buffer);
 // Marks the stream failed when no byte could be read, and at its end when the
 // end was reached, as string extraction does. The token is validated by
 // StrInt(text) also when the stream has failed, so a missing token throws
-// MyIllegal; on any throw `value` keeps its previous value.
+// MyIllegal; on any throw `value` keeps its previous value. A read that
+// fails marks the stream bad, and is rethrown when badbit is among the
+// stream's exceptions(), as the standard extractors do.
 //
 // Memory stays bounded whatever the token's length: only the first
 // bigint::detail::kMaxTokenKept bytes are kept and the rest is consumed unread, which decides

@@ -1,0 +1,208 @@
+#include "bigint/magnitude_core.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+
+#include "bigint/limb_division.h"
+#include "bigint/magnitude.h"
+#include "bigint/scratch.h"
+
+namespace {
+
+// ----------------------------------------------------------------------------
+// Working storage and the inner loops. Every loop here computes exactly the
+// plain digit step named in its comment; only how the step is computed (digit
+// values, no allocation per step, several digits per word) is tuned.
+// ----------------------------------------------------------------------------
+
+int digitValue(char c) { return c - '0'; }
+
+char digitChar(unsigned value) { return static_cast<char>('0' + value); }
+
+// Drops the leading '0' characters of r, keeping one digit: "0042" -> "42".
+void dropLeadingZeros(std::string& r)
+{
+    const std::size_t first = r.find_first_not_of('0');
+    r.erase(0, first == std::string::npos ? r.size() - 1 : first);
+}
+
+} // namespace
+
+namespace bigint::detail {
+
+bool magnitudeLess(const std::string& a, const std::string& b)
+{
+    assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
+    // Canonical texts have no leading zeros, so the longer is the larger; at
+    // equal length the byte order of '0'..'9' is the numeric order.
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;
+}
+
+std::string addMagnitudes(const std::string& a, const std::string& b)
+{
+    assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
+    assert(a.size() >= b.size()); // The operators pass the longer first.
+    // 1. r starts as a; b is added into its last len(b) digits.
+    std::string r = a;
+    char* digit = r.data() + r.size();
+    const char* bDigit = b.data() + b.size();
+    unsigned carry = 0;
+    // 2. Right to left: r[i] = (r[i] + b[j] + carry) mod 10, carry = the tens.
+    while (bDigit != b.data()) {
+        --digit;
+        --bDigit;
+        const unsigned sum = static_cast<unsigned>(digitValue(*digit) + digitValue(*bDigit)) + carry;
+        carry = sum >= 10 ? 1 : 0;
+        *digit = digitChar(sum - 10 * carry);
+    }
+    // Past b the sum is r[i] + carry: a carry turns 9s into 0s and stops at the
+    // first other digit, so the digits beyond it are already right.
+    while (carry != 0 && digit != r.data()) {
+        --digit;
+        if (*digit == '9') {
+            *digit = '0';
+        } else {
+            ++*digit;
+            carry = 0;
+        }
+    }
+    // 3. A carry out of the top digit is a new leading 1.
+    if (carry != 0) {
+        r.insert(r.begin(), '1');
+    }
+    return r;
+}
+
+std::string subtractMagnitudes(const std::string& a, const std::string& b)
+{
+    assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
+    assert(!magnitudeLess(a, b)); // The operators pass the larger first.
+    // 1. r starts as a; b is taken from its last len(b) digits.
+    std::string r = a;
+    char* digit = r.data() + r.size();
+    const char* bDigit = b.data() + b.size();
+    int borrow = 0;
+    // 2. Right to left: r[i] = r[i] - b[j] - borrow, plus 10 and a borrow from
+    //    the digit to the left when that goes below 0.
+    while (bDigit != b.data()) {
+        --digit;
+        --bDigit;
+        const int difference = digitValue(*digit) - digitValue(*bDigit) - borrow;
+        borrow = difference < 0 ? 1 : 0;
+        *digit = digitChar(static_cast<unsigned>(difference + 10 * borrow));
+    }
+    // Past b a borrow turns 0s into 9s and stops at the first other digit;
+    // there is one, since a >= b.
+    while (borrow != 0) {
+        --digit;
+        if (*digit == '0') {
+            *digit = '9';
+        } else {
+            --*digit;
+            borrow = 0;
+        }
+    }
+    // 3. Equal texts leave all zeros, and "0" stays of them.
+    dropLeadingZeros(r);
+    return r;
+}
+
+std::string multiplyMagnitudes(const std::string& a, const std::string& b)
+{
+    assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
+    assert(a != "0" && b != "0"); // operator* returns zero itself.
+    const std::size_t la = a.size();
+    const std::size_t lb = b.size();
+    // 1. Schoolbook: the row of b[j] adds a[i] * b[j] at position i + j + 1 of
+    //    the len(a) + len(b) result positions. Every row's digit products are
+    //    summed per position first and the carries are taken once, in step 2,
+    //    where the rows would take them one row at a time: the sums are the
+    //    same. A position sums at most 81 * min(la, lb) plus carries: below
+    //    2^32 for factors of up to fifty million digits, and 200 is the most
+    //    a canonical digit text has.
+    Scratch<std::uint32_t, 400> columns(la + lb);
+    std::fill_n(columns.data(), la + lb, 0U);
+    Scratch<std::uint8_t, 200> aDigits(la);
+    for (std::size_t i = 0; i < la; ++i) {
+        aDigits[i] = static_cast<std::uint8_t>(digitValue(a[i]));
+    }
+    for (std::size_t j = 0; j < lb; ++j) {
+        const auto factor = static_cast<std::uint32_t>(digitValue(b[j]));
+        if (factor == 0) {
+            continue; // a row of zeros adds nothing
+        }
+        std::uint32_t* row = columns.data() + j + 1;
+        for (std::size_t i = 0; i < la; ++i) {
+            row[i] += aDigits[i] * factor;
+        }
+    }
+    // 2. Right to left, each position keeps its last digit and carries the rest.
+    std::string r(la + lb, '0');
+    std::uint32_t carry = 0;
+    for (std::size_t p = la + lb; p-- > 0;) {
+        const std::uint32_t sum = columns[p] + carry;
+        r[p] = digitChar(sum % 10);
+        carry = sum / 10;
+    }
+    assert(carry == 0); // a product has at most len(a) + len(b) digits
+    // 3. The top position holds a 0 when the product has one digit fewer; the
+    //    factors are not zero, so the next one does not.
+    if (r.front() == '0') {
+        r.erase(0, 1);
+    }
+    return r;
+}
+
+std::string divideMagnitudes(const std::string& a, const std::string& b, std::string& remainder)
+{
+    assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
+    assert(b != "0" && !magnitudeLess(a, b)); // operator/ and operator% see to both.
+    // 1. The window starts as the first len(b) - 1 digits of a.
+    // 2. For each further digit of a: bring it down into the window, count how
+    //    often b can be subtracted from the window, and append the count to q.
+    //    Invariant: the window is below b before each digit comes down, so
+    //    below 10 * b after it, and the count is at most 9.
+    const std::size_t lb = b.size();
+    std::string q(a.size() - lb + 1, '0');
+    if (lb <= kLimbDigits) {
+        // A divisor of at most 18 digits keeps every window below 10 * b <
+        // 10^19 < 2^64: one word holds it, and each step is one word operation.
+        std::uint64_t divisor = 0;
+        for (const char c : b) {
+            divisor = divisor * 10 + static_cast<std::uint64_t>(digitValue(c));
+        }
+        std::uint64_t window = 0;
+        for (std::size_t i = 0; i < lb - 1; ++i) {
+            window = window * 10 + static_cast<std::uint64_t>(digitValue(a[i]));
+        }
+        for (std::size_t i = lb - 1; i < a.size(); ++i) {
+            window = window * 10 + static_cast<std::uint64_t>(digitValue(a[i]));
+            unsigned count = 0;
+            while (window >= divisor) {
+                window -= divisor;
+                ++count;
+            }
+            assert(count <= 9);
+            q[i - (lb - 1)] = digitChar(count);
+        }
+        remainder = std::to_string(window);
+    } else {
+        // Longer divisors: the same steps, eighteen digits to a limb.
+        longDivideInLimbs(a, b, q.data(), remainder);
+    }
+    // 3. Only the first digit can be a leading zero: a first window below b
+    //    makes the next window longer than b, so its count is at least 1.
+    if (q.size() > 1 && q.front() == '0') {
+        q.erase(0, 1);
+    }
+    // 4. What is left in the window is the remainder, "0" when exact.
+    assert(isCanonicalDigitText(q) && isCanonicalDigitText(remainder));
+    return q;
+}
+
+} // namespace bigint::detail
