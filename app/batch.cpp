@@ -24,7 +24,7 @@ StrInt evaluate(char op, const StrInt& left, const StrInt& right)
 
 } // namespace
 
-void runBatch(ByteSource& in, std::ostream& out)
+void runBatch(ByteSource& in, ByteSink& out)
 {
     RecordReader records(in);
     LineWriter lines(out); // on any exit, also by an exception, writes the lines collected

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <iosfwd>
-
+class ByteSink;
 class ByteSource;
 
 // The record loop: reads records from `in` until "@" in an operator's place
@@ -20,6 +19,6 @@ class ByteSource;
 // records completed before it are written first, and the record it cut short
 // has none.
 //
-// Stops early once `out` has failed, since nothing more could be written; the
-// caller checks `out` to tell that apart from success.
-void runBatch(ByteSource& in, std::ostream& out);
+// Stops early once a write to `out` has failed, since nothing more could be
+// written; the caller asks `out` to tell that apart from success.
+void runBatch(ByteSource& in, ByteSink& out);

@@ -1,30 +1,19 @@
 #include "app/line_writer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
-#include <ostream>
-#include <string>
 
-LineWriter::LineWriter(std::ostream& out) : out_(out), buffer_(std::make_unique<char[]>(kCapacity)) {}
+LineWriter::LineWriter(ByteSink& out) : out_(out), buffer_(std::make_unique<char[]>(kCapacity)) {}
 
 LineWriter::~LineWriter() { flush(); }
 
 void LineWriter::line(std::int64_t record, std::string_view first, std::string_view second)
 {
-    // The widest record number, a blank, the texts and the line feed.
-    const std::size_t length = 20 + 1 + first.size() + second.size() + 1;
-    if (length > kCapacity - used_) {
+    // The record loop's lines are a result or a message: never longer.
+    assert(first.size() + second.size() <= kMaxLine - 22);
+    if (kMaxLine > kCapacity - used_) {
         flush();
-        if (length > kCapacity) {
-            // Only a caller's own over-long text gets here: written as it comes.
-            const std::string number = std::to_string(record) + ' ';
-            for (const std::string_view part : {std::string_view(number), first, second, std::string_view("\n")}) {
-                if (out_) {
-                    out_.write(part.data(), static_cast<std::streamsize>(part.size()));
-                }
-            }
-            return;
-        }
     }
     char* next = buffer_.get() + used_;
     next = std::to_chars(next, next + 20, record).ptr;
@@ -37,9 +26,9 @@ void LineWriter::line(std::int64_t record, std::string_view first, std::string_v
 
 bool LineWriter::flush()
 {
-    if (used_ != 0 && out_) {
-        out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+    if (used_ != 0 && good_) {
+        good_ = out_.write(buffer_.get(), used_);
     }
     used_ = 0;
-    return good();
+    return good_;
 }

@@ -2,32 +2,51 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <memory>
 #include <string_view>
 
-// Collects output lines and hands them to the stream in blocks, so that a
-// line costs a copy, not a stream call; nothing is flushed per line.
+// Where the output lines go.
+class ByteSink {
+public:
+    ByteSink() = default;
+    ByteSink(const ByteSink&) = delete;
+    ByteSink& operator=(const ByteSink&) = delete;
+    virtual ~ByteSink() = default;
+
+    // Writes all `size` bytes of `data`, or fails: returns false when they
+    // could not all be written. Once it has failed a sink writes nothing more.
+    virtual bool write(const char* data, std::size_t size) = 0;
+};
+
+// Collects output lines and hands them to the sink in blocks, so that a line
+// costs a copy, not a write; nothing is written per line.
 class LineWriter {
 public:
-    explicit LineWriter(std::ostream& out);
+    // The longest line: the widest record number, a blank, a result of
+    // 200 digits with its sign (longer than any message) and the line feed.
+    static constexpr std::size_t kMaxLine = 20 + 1 + 201 + 1;
+
+    explicit LineWriter(ByteSink& out);
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
     ~LineWriter(); // writes what is left; flush() first to see whether it failed
 
     // Appends the line "<record> <first><second>\n".
+    // Precondition: first and second together are at most 201 bytes.
     void line(std::int64_t record, std::string_view first, std::string_view second = {});
 
-    // Writes what is collected. Returns false once the stream has failed.
+    // Writes what is collected. Returns false once the sink has failed.
     bool flush();
 
-    // False once the stream has failed: nothing more can be written.
-    [[nodiscard]] bool good() const { return static_cast<bool>(out_); }
+    // False once the sink has failed: nothing more can be written.
+    [[nodiscard]] bool good() const { return good_; }
 
 private:
     static constexpr std::size_t kCapacity = std::size_t{1} << 16;
+    static_assert(kMaxLine <= kCapacity);
 
-    std::ostream& out_;
+    ByteSink& out_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
+    bool good_ = true;
 };

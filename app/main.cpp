@@ -2,14 +2,15 @@
 // writes one numbered line per record to standard output. Takes no arguments
 // and reads no standard input.
 
-#include <cerrno>
+#include <unistd.h>
+
 #include <cstring>
 #include <exception>
-#include <iostream>
 #include <new>
 
 #include "app/batch.h"
 #include "app/input_file.h"
+#include "app/output_file.h"
 
 namespace {
 
@@ -17,11 +18,14 @@ namespace {
 // that it can report running out of memory.
 int fail(const char* what, const char* cause = nullptr)
 {
-    std::cerr << "bigcalc: " << what;
+    OutputFile err(STDERR_FILENO);
+    err.write("bigcalc: ", std::strlen("bigcalc: "));
+    err.write(what, std::strlen(what));
     if (cause != nullptr) {
-        std::cerr << ": " << cause;
+        err.write(": ", 2);
+        err.write(cause, std::strlen(cause));
     }
-    std::cerr << '\n';
+    err.write("\n", 1);
     return 1;
 }
 
@@ -29,15 +33,13 @@ int fail(const char* what, const char* cause = nullptr)
 
 int main()
 {
-    // Standard output gets a buffer of its own instead of one stdio call per
-    // write; nothing else writes to it.
-    std::ios_base::sync_with_stdio(false);
-
+    // Every line goes out through write(2); nothing else writes to it.
+    OutputFile out(STDOUT_FILENO);
     int status = 0;
     try {
         // A missing or unreadable file reads as empty: no output, status 0.
         InputFile in("in.txt");
-        runBatch(in, std::cout);
+        runBatch(in, out);
     } catch (const std::bad_alloc&) {
         status = fail("out of memory");
     } catch (const std::exception& error) {
@@ -46,11 +48,10 @@ int main()
     } catch (...) {
         status = fail("unexpected failure");
     }
-
-    std::cout.flush();
-    if (!std::cout) {
-        const int cause = errno;
-        status = fail("cannot write standard output", cause != 0 ? std::strerror(cause) : nullptr);
+    // The lines collected before any failure have been written on the way
+    // out of runBatch; a write that failed is reported with its own errno.
+    if (out.error() != 0) {
+        status = fail("cannot write standard output", std::strerror(out.error()));
     }
     return status;
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "app/batch.h"
@@ -26,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t chunk = data[0] == 0 ? MemorySource::kNever : data[0];
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
     MemorySource in(input, chunk);
-    std::ostringstream out;
+    MemorySink out;
     runBatch(in, out);
     const std::string output = out.str();
     const std::string error = outputShapeError(output);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "memory_source.h"
@@ -21,7 +20,7 @@ namespace {
 std::string run(const std::string& input, std::size_t chunk = MemorySource::kNever)
 {
     MemorySource in(input, chunk);
-    std::ostringstream out;
+    MemorySink out;
     runBatch(in, out);
     return out.str();
 }
@@ -31,7 +30,7 @@ std::string run(const std::string& input, std::size_t chunk = MemorySource::kNev
 std::string runUntilReadFails(const std::string& input, std::size_t failAfter, std::size_t chunk)
 {
     MemorySource in(input, chunk, failAfter);
-    std::ostringstream out;
+    MemorySink out;
     EXPECT_THROW(runBatch(in, out), InputError) << "fail after " << failAfter;
     return out.str();
 }
@@ -207,10 +206,20 @@ TEST(RunBatch, ResynchronisesAfterAnError)
 TEST(RunBatch, StopsOnceOutputFails)
 {
     MemorySource in("+ 1 1 + 2 2");
-    std::ostringstream out;
-    out.setstate(std::ios_base::badbit);
+    MemorySink out(0);
     runBatch(in, out);
-    EXPECT_EQ(in.consumed(), 0U); // not a record was read
+    EXPECT_EQ(out.str(), "");
+    // The lines of a full block are written before the next is begun; once
+    // that write fails, no further record is read.
+    std::string many;
+    for (int i = 0; i < 20000; ++i) {
+        many += "* 123456789 987654321\n";
+    }
+    MemorySource manyIn(many);
+    MemorySink small(100);
+    runBatch(manyIn, small);
+    EXPECT_EQ(small.str(), "");
+    EXPECT_LT(manyIn.consumed(), many.size());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "output_shape.h"
 #include "run_bigcalc.h"
@@ -156,41 +157,128 @@ TEST(BigcalcEndToEnd, ClosedPipe)
     EXPECT_EQ(ignored.err, "bigcalc: cannot write standard output: Broken pipe\n");
 }
 
-// read(2) of in.txt fails with EIO after a given number of bytes (the shim
-// fail_read.cpp, preloaded): the run fails with one line on standard error,
-// and writes the lines of the records read completely before the failure
-// and none for the record it cut, wherever the cut falls.
-TEST(BigcalcEndToEnd, FailedReadIsAnError)
+// The environment that preloads the fault shim io_faults.cpp into bigcalc
+// with the given settings.
+std::vector<std::string> withFaults(std::vector<std::string> settings)
 {
     std::string asanOptions = "verify_asan_link_order=0"; // the shim comes before the sanitizer's runtime
     if (const char* inherited = std::getenv("ASAN_OPTIONS")) {
         asanOptions = std::string(inherited) + ":" + asanOptions;
     }
+    settings.emplace_back("LD_PRELOAD=" IO_FAULTS_PATH);
+    settings.push_back("ASAN_OPTIONS=" + asanOptions);
+    return settings;
+}
+
+// read(2) of in.txt fails with EIO after a given number of bytes: the run
+// fails with one line on standard error, and writes the lines of the records
+// read completely before the failure and none for the record it cut,
+// wherever the cut falls; reads interrupted by a signal on the way change
+// nothing.
+TEST(BigcalcEndToEnd, FailedReadIsAnError)
+{
     const std::string input = "+ 5 12345\n+ 1 1\n";
     const TempDir dir;
     writeFile(dir.path() / "in.txt", input);
-    for (std::size_t failAfter = 0; failAfter <= input.size(); ++failAfter) {
-        // 0-1: at or in the operator; 2-3: in the left operand; 4-8: in the
-        // right one; 9: after it, before its line feed; 10-15: between and in
-        // the next record; 16: where the end of the file would be.
-        const char* want = failAfter < 10 ? "" : failAfter < 16 ? "1 12350\n" : "1 12350\n2 2\n";
+    for (const char* interrupt : {"READ_EINTR=0", "READ_EINTR=1"}) {
+        for (std::size_t failAfter = 0; failAfter <= input.size(); ++failAfter) {
+            // 0-1: at or in the operator; 2-3: in the left operand; 4-8: in the
+            // right one; 9: after it, before its line feed; 10-15: between and in
+            // the next record; 16: where the end of the file would be.
+            const char* want = failAfter < 10 ? "" : failAfter < 16 ? "1 12350\n" : "1 12350\n2 2\n";
+            RunOptions options;
+            options.environment = withFaults({"FAIL_READ_AFTER=" + std::to_string(failAfter), interrupt});
+            const RunResult run = runBigcalcIn(dir.path(), options);
+            SCOPED_TRACE(testing::Message() << interrupt << ", read fails after " << failAfter << " bytes");
+            EXPECT_EQ(run.out, want);
+            EXPECT_EQ(run.err, "bigcalc: cannot read in.txt: Input/output error\n");
+            EXPECT_EQ(run.status, 1);
+        }
+    }
+}
+
+// Records enough for several blocks of output, and what bigcalc must write
+// for them.
+struct ManyRecords {
+    std::string input;
+    std::string want;
+};
+
+ManyRecords manyRecords()
+{
+    ManyRecords many;
+    for (int i = 1; i <= 20000; ++i) {
+        const std::string n = std::to_string(i);
+        many.input.append("* ").append(n).append(" -").append(n).append("\n");
+        many.want.append(n).append(" -").append(std::to_string(static_cast<long long>(i) * i)).append("\n");
+    }
+    return many;
+}
+
+// Interrupted reads alone: the whole output, status 0.
+TEST(BigcalcEndToEnd, InterruptedReadsAreRetried)
+{
+    const ManyRecords many = manyRecords();
+    RunOptions options;
+    options.environment = withFaults({"READ_EINTR=1"});
+    const RunResult run = runBigcalc(many.input, options);
+    EXPECT_TRUE(run.out == many.want) << run.out.size() << " bytes of " << many.want.size();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+// Writes that take only a few bytes, are interrupted, or would block: every
+// byte still comes out once, in order, and the run succeeds.
+TEST(BigcalcEndToEnd, ShortInterruptedAndBlockedWritesLoseNothing)
+{
+    const ManyRecords many = manyRecords();
+    for (const char* faults : {"short", "eintr", "eagain", "short,eintr,eagain"}) {
         RunOptions options;
-        options.environment = {"LD_PRELOAD=" FAIL_READ_PATH, "FAIL_READ_AFTER=" + std::to_string(failAfter),
-                               "ASAN_OPTIONS=" + asanOptions};
-        const RunResult run = runBigcalcIn(dir.path(), options);
-        EXPECT_EQ(run.out, want) << "read fails after " << failAfter << " bytes";
-        EXPECT_EQ(run.err, "bigcalc: cannot read in.txt: Input/output error\n") << failAfter;
+        options.environment = withFaults({std::string("WRITE_FAULTS=") + faults});
+        const RunResult run = runBigcalc(many.input, options);
+        EXPECT_TRUE(run.out == many.want) << faults << ": " << run.out.size() << " bytes of " << many.want.size();
+        EXPECT_EQ(run.err, "") << faults;
+        EXPECT_EQ(run.status, 0) << faults;
+    }
+}
+
+// A standard output left non-blocking by the caller, and read slowly: bigcalc
+// waits for the pipe instead of giving up.
+TEST(BigcalcEndToEnd, SlowNonBlockingPipeGetsTheWholeOutput)
+{
+    const ManyRecords many = manyRecords();
+    RunOptions options;
+    options.stdoutSlowPipe = true;
+    const RunResult run = runBigcalc(many.input, options);
+    EXPECT_TRUE(run.out == many.want) << run.out.size() << " bytes of " << many.want.size();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+// A write that fails is reported with its own errno, after the bytes that
+// were written, also when it fails in the middle of a block or of a line.
+TEST(BigcalcEndToEnd, FailedWriteReportsItsError)
+{
+    const ManyRecords many = manyRecords();
+    for (const std::size_t failAfter : {std::size_t{0}, std::size_t{5}, std::size_t{65536}, std::size_t{100000}}) {
+        RunOptions options;
+        options.environment = withFaults({"FAIL_WRITE_AFTER=" + std::to_string(failAfter), "WRITE_FAULTS=eintr"});
+        const RunResult run = runBigcalc(many.input, options);
+        EXPECT_EQ(run.out, many.want.substr(0, failAfter)) << failAfter;
+        EXPECT_EQ(run.err, "bigcalc: cannot write standard output: Input/output error\n") << failAfter;
         EXPECT_EQ(run.status, 1) << failAfter;
     }
 }
 
 #if !BIGCALC_SANITIZED
-// Too little memory to run is a failure said on standard error, never an
-// abort: from a limit that is ample down to one where bigcalc runs out of
-// memory it either runs to the end or stops with status 1 and "out of
-// memory", having written only whole lines of its output. Lower still, the
-// loader cannot map the program or the C++ runtime has no memory left even
-// to throw; the sweep ends there.
+// Too little memory to run is a failure said on standard error: from a
+// limit that is ample down to one where bigcalc runs out of memory, it either
+// runs to the end or stops with status 1 and "out of memory", having written
+// only whole lines of its output. A little lower, and only after at least one
+// such clean failure, the C++ runtime has no memory left even to throw
+// (std::terminate, SIGABRT) or the loader cannot map the program's libraries
+// (status 127): no code of bigcalc's runs to report anything, so the sweep
+// accepts one of those two, and ends there.
 TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
 {
     std::string input;
@@ -216,6 +304,12 @@ TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
             EXPECT_EQ(want.compare(0, run.out.size(), run.out), 0) << "limit " << limit;
             EXPECT_TRUE(run.out.empty() || run.out.back() == '\n') << "limit " << limit;
         } else {
+            ASSERT_GT(failures, 0) << "limit " << limit << ": " << run.err;
+            const bool runtimeGaveUp = run.signal == SIGABRT && run.err.find("terminate called") != std::string::npos;
+            const bool loaderGaveUp = run.status == 127 && run.err.find("error while loading") != std::string::npos;
+            EXPECT_TRUE(runtimeGaveUp || loaderGaveUp)
+                << "limit " << limit << ": status " << run.status << ", signal " << run.signal << ", " << run.err;
+            EXPECT_EQ(run.out, "") << "limit " << limit;
             break;
         }
     }
@@ -223,23 +317,22 @@ TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
 }
 
 // A token of hundreds of megabytes is read in bounded memory and judged as a
-// whole: the record after it is read intact.
+// whole: the record after it is read intact. The tokens are holes of a sparse
+// file, read as NUL bytes, which are token bytes like any other: the first
+// token of 200 MiB after "+ 1 " is too large, the second, "0" and 100 MiB,
+// illegal for its leading zero.
 TEST(BigcalcEndToEnd, HugeTokenInBoundedMemory)
 {
     const TempDir dir;
     {
         std::ofstream in(dir.path() / "in.txt", std::ios::binary);
-        const std::string block(1 << 20, '7');
         in << "+ 1 ";
-        for (int i = 0; i < 200; ++i) {
-            in << block;
-        }
+        in.seekp(200 << 20, std::ios::cur);
         in << "\n- 1 0";
-        for (int i = 0; i < 100; ++i) {
-            in << block;
-        }
+        in.seekp(100 << 20, std::ios::cur);
         in << "\n* 6 7\n";
     }
+    ASSERT_GT(std::filesystem::file_size(dir.path() / "in.txt"), 300u << 20);
     RunOptions options;
     options.addressSpaceLimit = 64u << 20;
     const RunResult run = runBigcalcIn(dir.path(), options);

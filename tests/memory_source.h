@@ -1,8 +1,9 @@
 #pragma once
 
-// In-memory sources for the record loop: bytes handed out a few at a time,
-// so that tokens and records straddle the reader's blocks, and a read that
-// fails after a given number of bytes, as a disk or a network file can.
+// In-memory ends of the record loop: sources that hand out bytes a few at a
+// time, so that tokens and records straddle the reader's blocks, and whose
+// read fails after a given number of bytes, as a disk or a network file can;
+// and a sink that collects the output, or fails as a full disk does.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/line_writer.h"
 #include "app/record_reader.h"
 
 class MemorySource : public ByteSource {
@@ -43,4 +45,28 @@ private:
     std::size_t chunk_;
     std::size_t failAfter_;
     std::size_t consumed_ = 0;
+};
+
+class MemorySink : public ByteSink {
+public:
+    // Takes every write until `capacity` bytes are written; the write that
+    // would pass it fails, and so does every one after it.
+    explicit MemorySink(std::size_t capacity = MemorySource::kNever) : capacity_(capacity) {}
+
+    bool write(const char* data, std::size_t size) override
+    {
+        if (failed_ || size > capacity_ - bytes_.size()) {
+            failed_ = true;
+            return false;
+        }
+        bytes_.append(data, size);
+        return true;
+    }
+
+    [[nodiscard]] const std::string& str() const { return bytes_; }
+
+private:
+    std::size_t capacity_;
+    std::string bytes_;
+    bool failed_ = false;
 };

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,7 @@ inline void writeFile(const std::filesystem::path& path, const std::string& cont
 struct RunOptions {
     std::string stdoutPath;               // default: a file in the directory
     bool stdoutClosedPipe = false;        // standard output a pipe nobody reads
+    bool stdoutSlowPipe = false;          // a non-blocking pipe, read 4 KiB a millisecond
     bool ignoreSigpipe = false;           // bigcalc starts with SIGPIPE ignored
     std::size_t addressSpaceLimit = 0;    // bytes of virtual memory; 0 for none
     std::vector<std::string> environment; // "NAME=value" entries to add
@@ -84,6 +86,10 @@ inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions
         envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
+    int slowPipe[2] = {-1, -1};
+    if (options.stdoutSlowPipe && pipe(slowPipe) != 0) {
+        std::abort();
+    }
     const pid_t child = fork();
     if (child == 0) {
         // Only async-signal-safe calls from here to exec.
@@ -94,6 +100,11 @@ inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions
                 close(ends[0]);
                 out = ends[1];
             }
+        } else if (options.stdoutSlowPipe) {
+            close(slowPipe[0]);
+            out = slowPipe[1];
+            // A flag of the open pipe itself, so bigcalc sees it as its caller left it.
+            fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
         } else {
             out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         }
@@ -114,12 +125,28 @@ inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions
         execve(BIGCALC_PATH, argv, envp.data());
         _exit(127);
     }
+    RunResult result;
+    if (options.stdoutSlowPipe) {
+        // Drained slowly, so that the pipe is full most of the time and
+        // bigcalc's writes would block.
+        close(slowPipe[1]);
+        char chunk[4096];
+        ssize_t count = 0;
+        while ((count = read(slowPipe[0], chunk, sizeof chunk)) != 0) {
+            if (count > 0) {
+                result.out.append(chunk, static_cast<std::size_t>(count));
+                usleep(1000);
+            } else if (errno != EINTR) {
+                break;
+            }
+        }
+        close(slowPipe[0]);
+    }
     int waitStatus = 0;
     waitpid(child, &waitStatus, 0);
-    RunResult result;
     result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
     result.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0;
-    if (options.stdoutPath.empty() && !options.stdoutClosedPipe) {
+    if (options.stdoutPath.empty() && !options.stdoutClosedPipe && !options.stdoutSlowPipe) {
         result.out = readFile(outPath);
     }
     result.err = readFile(errPath);

@@ -1,0 +1,117 @@
+// Preloaded into bigcalc by the end-to-end tests to make its reads and writes
+// go wrong the ways real files, disks and pipes make them go wrong, as set
+// by the environment:
+//
+//   FAIL_READ_AFTER=N   read(2) on any descriptor but the standard ones fails
+//                       with EIO once N bytes have been read from them, as a
+//                       failing disk would; reads before that are cut short
+//                       so that they stop exactly there.
+//   READ_EINTR=1        every other such read fails with EINTR first, as a
+//                       read interrupted by a signal does.
+//   WRITE_FAULTS=...    writes to standard output, in turn: "short" takes 1
+//                       to 7 bytes of each, "eintr" fails every third with
+//                       EINTR, "eagain" every third with EAGAIN, as a full
+//                       non-blocking pipe does; any combination, by commas.
+//   FAIL_WRITE_AFTER=N  writes to standard output fail with EIO once N bytes
+//                       are written, and are cut short to stop exactly there.
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using ReadFunction = ssize_t (*)(int, void*, size_t);
+using WriteFunction = ssize_t (*)(int, const void*, size_t);
+
+long long setting(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atoll(value) : -1;
+}
+
+// Bytes left before a descriptor fails: -1 for never. A call is cut short
+// to stop exactly where the budget ends.
+class Budget {
+public:
+    explicit Budget(const char* name) : remaining_(setting(name)) {}
+
+    [[nodiscard]] bool spent() const { return remaining_ == 0; }
+
+    [[nodiscard]] size_t limit(size_t n) const
+    {
+        return remaining_ > 0 && n > static_cast<size_t>(remaining_) ? static_cast<size_t>(remaining_) : n;
+    }
+
+    ssize_t take(ssize_t count)
+    {
+        if (count > 0 && remaining_ > 0) {
+            remaining_ -= count;
+        }
+        return count;
+    }
+
+private:
+    long long remaining_;
+};
+
+bool writeFault(const char* fault)
+{
+    const char* faults = std::getenv("WRITE_FAULTS");
+    return faults != nullptr && std::strstr(faults, fault) != nullptr;
+}
+
+} // namespace
+
+extern "C" ssize_t read(int fd, void* buf, size_t nbytes) // the names of unistd.h
+{
+    static const auto next = reinterpret_cast<ReadFunction>(dlsym(RTLD_NEXT, "read"));
+    static Budget budget("FAIL_READ_AFTER");
+    static const bool interrupt = setting("READ_EINTR") == 1;
+    static unsigned long calls = 0;
+    if (fd <= 2) {
+        return next(fd, buf, nbytes);
+    }
+    if (interrupt && calls++ % 2 == 0) {
+        errno = EINTR;
+        return -1;
+    }
+    if (budget.spent()) {
+        errno = EIO;
+        return -1;
+    }
+    return budget.take(next(fd, buf, budget.limit(nbytes)));
+}
+
+extern "C" ssize_t write(int fd, const void* buf, size_t n)
+{
+    static const auto next = reinterpret_cast<WriteFunction>(dlsym(RTLD_NEXT, "write"));
+    static const bool shortWrites = writeFault("short");
+    static const bool interrupt = writeFault("eintr");
+    static const bool wouldBlock = writeFault("eagain");
+    static Budget budget("FAIL_WRITE_AFTER");
+    static unsigned long calls = 0;
+    if (fd != 1) {
+        return next(fd, buf, n);
+    }
+    const unsigned long call = calls++;
+    if (interrupt && call % 3 == 0) {
+        errno = EINTR;
+        return -1;
+    }
+    if (wouldBlock && call % 3 == 1) {
+        errno = EAGAIN;
+        return -1;
+    }
+    if (shortWrites && n > 1 + call % 7) {
+        n = 1 + call % 7;
+    }
+    if (budget.spent()) {
+        errno = EIO;
+        return -1;
+    }
+    return budget.take(next(fd, buf, budget.limit(n)));
+}
