@@ -16,9 +16,9 @@ public:
 
     // The text written on the record's line; it ends with a full stop and
     // holds no line end.
-    std::string message() const { return message_; }
+    [[nodiscard]] std::string message() const { return message_; }
 
-    const char* what() const noexcept override { return message_.c_str(); }
+    [[nodiscard]] const char* what() const noexcept override { return message_.c_str(); }
 
 private:
     std::string message_;

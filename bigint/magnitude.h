@@ -22,7 +22,7 @@
 namespace bigint::detail {
 
 // True when every byte of `text` is a decimal digit '0'..'9'.
-inline bool isAllDigits(std::string_view text) noexcept
+[[nodiscard]] inline bool isAllDigits(std::string_view text) noexcept
 {
     // Eight bytes at a time: in a word of digits no byte minus '0' borrows
     // and no byte plus 0x46 reaches 0x80, so both leave every top bit clear;
@@ -50,7 +50,7 @@ inline bool isAllDigits(std::string_view text) noexcept
 } // namespace bigint::detail
 
 // True when `text` is a canonical digit text (of any length).
-inline bool isCanonicalDigitText(std::string_view text) noexcept
+[[nodiscard]] inline bool isCanonicalDigitText(std::string_view text) noexcept
 {
     if (text.empty() || (text.front() == '0' && text.size() > 1)) {
         return false;
@@ -59,7 +59,10 @@ inline bool isCanonicalDigitText(std::string_view text) noexcept
 }
 
 // True when the digit text is "0".
-inline bool isZeroText(const std::string& digits) noexcept { return digits.size() == 1 && digits[0] == '0'; }
+[[nodiscard]] inline bool isZeroText(const std::string& digits) noexcept
+{
+    return digits.size() == 1 && digits[0] == '0';
+}
 
 // True when the magnitude a is smaller than b: shorter, or as long and
 // ordered before it character by character.

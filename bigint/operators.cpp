@@ -36,6 +36,9 @@ const std::string& productSign(const StrInt& a, const StrInt& b)
     return a.sign() == b.sign() ? kNonNegative : kNegative;
 }
 
+// The sign text of -x.
+const std::string& turnedSign(const StrInt& x) { return x.sign().empty() ? kNegative : kNonNegative; }
+
 // a + b, where b has the sign text bSign in place of its own, so that a - b
 // needs no negated copy of b.
 StrInt signedSum(const StrInt& a, const std::string& bSign, const StrInt& b)
@@ -66,8 +69,10 @@ StrInt operator+(const StrInt& a, const StrInt& b) { return signedSum(a, b.sign(
 StrInt operator-(const StrInt& a, const StrInt& b)
 {
     // a - b == a + (-b): the sum with b's sign turned.
-    return signedSum(a, b.sign().empty() ? kNegative : kNonNegative, b);
+    return signedSum(a, turnedSign(b), b);
 }
+
+StrInt operator-(const StrInt& a) { return makeResult(turnedSign(a), a.digits()); }
 
 StrInt bigint::detail::schoolbookProduct(const StrInt& a, const StrInt& b)
 {

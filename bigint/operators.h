@@ -10,10 +10,13 @@
 // even when an operand was read as "-0".
 
 // a + b.
-StrInt operator+(const StrInt& a, const StrInt& b);
+[[nodiscard]] StrInt operator+(const StrInt& a, const StrInt& b);
 
 // a - b == a + (-b).
-StrInt operator-(const StrInt& a, const StrInt& b);
+[[nodiscard]] StrInt operator-(const StrInt& a, const StrInt& b);
+
+// -a: the sign turned, except that zero stays unsigned.
+[[nodiscard]] StrInt operator-(const StrInt& a);
 
 // a * b. A product of nonzero factors has len(a) + len(b) - 1 digits at
 // least, so past the limit it is refused unformed, inline, so that the error
@@ -22,10 +25,10 @@ StrInt operator-(const StrInt& a, const StrInt& b);
 namespace bigint::detail {
 // a * b, throwing MyTooLarge past 200 digits like operator*, which calls it
 // once it has refused the products sure to be too long.
-StrInt schoolbookProduct(const StrInt& a, const StrInt& b);
+[[nodiscard]] StrInt schoolbookProduct(const StrInt& a, const StrInt& b);
 } // namespace bigint::detail
 
-inline StrInt operator*(const StrInt& a, const StrInt& b)
+[[nodiscard]] inline StrInt operator*(const StrInt& a, const StrInt& b)
 {
     if (!isZeroText(a.digits()) && !isZeroText(b.digits()) &&
         a.digits().size() + b.digits().size() - 1 > StrInt::kMaxDigits) {
@@ -53,12 +56,12 @@ namespace bigint::detail {
 
 // a / b and a % b as above, throwing MyDivideZero like operator/ and
 // operator%, which call them once they have refused a zero divisor.
-StrInt truncatedQuotient(const StrInt& a, const StrInt& b);
-StrInt truncatedRemainder(const StrInt& a, const StrInt& b);
+[[nodiscard]] StrInt truncatedQuotient(const StrInt& a, const StrInt& b);
+[[nodiscard]] StrInt truncatedRemainder(const StrInt& a, const StrInt& b);
 
 } // namespace bigint::detail
 
-inline StrInt operator/(const StrInt& a, const StrInt& b)
+[[nodiscard]] inline StrInt operator/(const StrInt& a, const StrInt& b)
 {
     if (isZeroText(b.digits())) {
         throw MyDivideZero();
@@ -66,10 +69,18 @@ inline StrInt operator/(const StrInt& a, const StrInt& b)
     return bigint::detail::truncatedQuotient(a, b);
 }
 
-inline StrInt operator%(const StrInt& a, const StrInt& b)
+[[nodiscard]] inline StrInt operator%(const StrInt& a, const StrInt& b)
 {
     if (isZeroText(b.digits())) {
         throw MyDivideZero();
     }
     return bigint::detail::truncatedRemainder(a, b);
 }
+
+// a += b is a = a + b, and so for the other four: the result is formed
+// first, so that on an error (MyTooLarge, MyDivideZero) `a` keeps its value.
+inline StrInt& operator+=(StrInt& a, const StrInt& b) { return a = a + b; }
+inline StrInt& operator-=(StrInt& a, const StrInt& b) { return a = a - b; }
+inline StrInt& operator*=(StrInt& a, const StrInt& b) { return a = a * b; }
+inline StrInt& operator/=(StrInt& a, const StrInt& b) { return a = a / b; }
+inline StrInt& operator%=(StrInt& a, const StrInt& b) { return a = a % b; }

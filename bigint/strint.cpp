@@ -107,3 +107,37 @@ std::string_view readToken(std::istream& in, TokenBuffer& buffer)
 } // namespace bigint::detail
 
 std::ostream& operator<<(std::ostream& out, const StrInt& value) { return out << value.sign() << value.digits(); }
+
+namespace {
+
+// Zero has no sign, whichever text it was read from.
+bool isNegative(const StrInt& value) noexcept { return !value.sign().empty() && !isZeroText(value.digits()); }
+
+// Canonical digit texts order by length, then byte by byte.
+std::strong_ordering compareMagnitudes(const std::string& x, const std::string& y) noexcept
+{
+    return x.size() != y.size() ? x.size() <=> y.size() : x.compare(y) <=> 0;
+}
+
+} // namespace
+
+bool operator==(const StrInt& a, const StrInt& b) noexcept
+{
+    return isNegative(a) == isNegative(b) && a.digits() == b.digits();
+}
+
+std::strong_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept
+{
+    const bool negative = isNegative(a);
+    if (negative != isNegative(b)) {
+        return negative ? std::strong_ordering::less : std::strong_ordering::greater;
+    }
+    // Among negative values the larger magnitude is the smaller value.
+    return negative ? compareMagnitudes(b.digits(), a.digits()) : compareMagnitudes(a.digits(), b.digits());
+}
+
+std::size_t std::hash<StrInt>::operator()(const StrInt& value) const noexcept
+{
+    const std::size_t digits = std::hash<std::string>{}(value.digits());
+    return isNegative(value) ? ~digits : digits;
+}

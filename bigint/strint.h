@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cassert>
+#include <compare>
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -144,3 +146,14 @@ inline std::istream& operator>>(std::istream& in, StrInt& value)
 
 // Writes sign() immediately followed by digits().
 std::ostream& operator<<(std::ostream& out, const StrInt& value);
+
+// Values compare as the integers they are, so a "-0" read from text equals
+// 0; a != b and the orderings <, <=, >, >= follow from these two.
+[[nodiscard]] bool operator==(const StrInt& a, const StrInt& b) noexcept;
+[[nodiscard]] std::strong_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept;
+
+// Hashes the value, not its text: "-0" and "0" hash alike, as they are equal.
+template <>
+struct std::hash<StrInt> {
+    [[nodiscard]] std::size_t operator()(const StrInt& value) const noexcept;
+};

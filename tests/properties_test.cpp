@@ -39,8 +39,8 @@ TEST(Properties, DivisionIdentity)
         const StrInt b(random.operand());
         SCOPED_TRACE(text(a) + " and " + text(b));
         if (isZero(b)) {
-            EXPECT_THROW(a / b, MyDivideZero);
-            EXPECT_THROW(a % b, MyDivideZero);
+            EXPECT_THROW(static_cast<void>(a / b), MyDivideZero);
+            EXPECT_THROW(static_cast<void>(a % b), MyDivideZero);
             continue;
         }
         const StrInt q = a / b;
@@ -115,16 +115,16 @@ TEST(Properties, ResultsOnTheLimit)
         // largest - x + x == largest; one more is 201 digits.
         const StrInt below = largest - x;
         ASSERT_EQ(text(below + x), text(largest));
-        ASSERT_THROW(below + x + StrInt("1"), MyTooLarge);
-        ASSERT_THROW(StrInt("-") - below - x, MyIllegal); // "-" alone is no number
-        ASSERT_THROW(StrInt("-1") - below - x, MyTooLarge);
+        ASSERT_THROW(static_cast<void>(below + x + StrInt("1")), MyTooLarge);
+        ASSERT_THROW(static_cast<void>(StrInt("-") - below - x), MyIllegal); // "-" alone is no number
+        ASSERT_THROW(static_cast<void>(StrInt("-1") - below - x), MyTooLarge);
     }
     for (std::size_t la = 1; la < 200; ++la) {
         const StrInt a('1' + std::string(la - 1, '0'));
         const StrInt b('-' + std::string(200 - la, '9'));
         ASSERT_EQ((a * b).digits().size(), 199u);
         ASSERT_EQ((a * b * StrInt("10")).digits().size(), 200u);
-        ASSERT_THROW(a * b * StrInt("100"), MyTooLarge);
+        ASSERT_THROW(static_cast<void>(a * b * StrInt("100")), MyTooLarge);
     }
 }
 

@@ -35,7 +35,7 @@ foreach(file bin/bigcalc share/man/man1/bigcalc.1.gz share/doc/bigcalc/copyright
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-foreach(header limb_division.h scratch.h)
+foreach(header limb_division.h magnitude_core.h result_builder.h scratch.h)
     if(EXISTS ${prefix}/include/bigint/${header})
         message(FATAL_ERROR "an internal header is installed: ${header}")
     endif()
@@ -66,7 +66,7 @@ if(MAN)
 endif()
 
 set(consumer_output "1606938044258990275541962092341162602522202993782792835301375\n-42\nDivide By Zero.\n"
-                    "Too Large Number.\n")
+                    "Too Large Number.\n-3 -0 0 7 10 4 4\n-7 7 ordered\n")
 string(CONCAT consumer_output ${consumer_output})
 
 # Another project finds the package and links bigint::bigint into a shared
@@ -89,6 +89,14 @@ run(${CXX_COMPILER} -std=c++20 -o ${WORK_DIR}/pkg-config-consumer ${SOURCE_DIR}/
 run(${WORK_DIR}/pkg-config-consumer)
 if(NOT out STREQUAL consumer_output)
     message(FATAL_ERROR "the pkg-config consumer printed:\n${out}")
+endif()
+
+# A result thrown away is a mistake the compiler points out.
+file(WRITE ${WORK_DIR}/discarded.cpp "#include <bigint/operators.h>\nint main() { StrInt(\"1\") + StrInt(\"2\"); }\n")
+execute_process(COMMAND ${CXX_COMPILER} -std=c++20 -Wall -Werror -c -o ${WORK_DIR}/discarded.o
+    ${WORK_DIR}/discarded.cpp -I${prefix}/include RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_QUIET)
+if(status EQUAL 0 OR NOT err MATCHES "ignoring return value")
+    message(FATAL_ERROR "an unused a + b compiled without a warning (${status}):\n${err}")
 endif()
 
 # A shared build installs libbigint.so with its version links, and its

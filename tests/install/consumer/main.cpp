@@ -1,13 +1,18 @@
 // Prints 2^200 - 1 computed through a shared library built on the installed
-// bigint, the README's example, and the library's errors as a user's own
-// handlers see them.
+// bigint, the README's example, the library's errors as a user's own
+// handlers see them, and StrInt used as a C++ number: sorted, in sets and
+// with every compound assignment. Built with every warning an error.
 
 #include <bigint/errors.h>
 #include <bigint/operators.h>
 #include <bigint/strint.h>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <set>
+#include <unordered_set>
+#include <vector>
 
 #include "powers.h"
 
@@ -37,6 +42,23 @@ int main()
     } catch (const std::exception& error) {
         std::cout << error.what() << '\n';
     }
+    // Equal values are one element, "-0" and "0" among them; a stable sort
+    // keeps the order of equal ones as given.
+    std::vector<StrInt> values{StrInt("10"), StrInt("-0"), StrInt("-3"), StrInt("0"), StrInt("7")};
+    std::stable_sort(values.begin(), values.end());
+    for (const StrInt& value : values) {
+        std::cout << value << ' ';
+    }
+    const std::set<StrInt> ordered(values.begin(), values.end());
+    const std::unordered_set<StrInt> hashed(values.begin(), values.end());
+    std::cout << ordered.size() << ' ' << hashed.size() << '\n';
+    StrInt x("100");
+    x += StrInt("5");  // 105
+    x -= StrInt("10"); // 95
+    x *= StrInt("-3"); // -285
+    x /= StrInt("7");  // -40, truncated toward zero
+    x %= StrInt("11"); // -7, the sign of the dividend
+    std::cout << x << ' ' << -x << (x < StrInt("0") && x != -x ? " ordered\n" : " unordered\n");
     return readToken + TokenBuffer + isTokenSpace + kMaxTokenKept + isAllDigits + truncatedQuotient +
            truncatedRemainder;
 }
