@@ -83,6 +83,10 @@ endif()
 set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
 run(${PKG_CONFIG} --cflags --libs bigint)
 string(STRIP "${out}" flags)
+# Plain paths under the prefix, with nothing like lib/pkgconfig/../.. in them.
+if(NOT flags STREQUAL "-I${prefix}/include -L${prefix}/${LIBDIR} -lbigint")
+    message(FATAL_ERROR "pkg-config --cflags --libs bigint printed: ${flags}")
+endif()
 separate_arguments(flags UNIX_COMMAND "${flags}")
 run(${CXX_COMPILER} -std=c++20 -o ${WORK_DIR}/pkg-config-consumer ${SOURCE_DIR}/tests/install/consumer/main.cpp
     ${SOURCE_DIR}/tests/install/consumer/powers.cpp ${flags})
