@@ -45,4 +45,8 @@ if(BUILD_SHARED_LIBS)
     set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "bigcalc (= ${PROJECT_VERSION})")
 endif()
 
+# Run by cpack for each generator, before it installs: an archive is
+# unpacked anywhere, so its bigint.pc finds its prefix from where it lies.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generator.cmake)
+
 include(CPack)
