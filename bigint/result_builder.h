@@ -24,7 +24,8 @@ public:
         if (digits.size() > StrInt::kMaxDigits) {
             throw MyTooLarge();
         }
-        return {StrInt::Trusted{}, isZeroText(digits) ? std::string() : sign, std::move(digits)};
+        static const std::string unsigned_;
+        return {StrInt::Trusted{}, isZeroText(digits) ? unsigned_ : sign, std::move(digits)};
     }
 };
 
