@@ -10,31 +10,38 @@ namespace {
 using bigint::detail::isTokenSpace;
 using bigint::detail::kMaxTokenKept;
 
+// A word with the top bit set in each byte of `word` that is token space
+// and clear in every other: exact for every byte, since no step carries or
+// borrows across a byte. Below, x is each byte without its top bit, so
+// x + 0x7f, x + 0x77 and x + 0x72 stay inside the byte: their top bits say
+// x != 0x20 (after the xor), x >= 9 and x >= 14; a byte with its own top bit
+// set is no token space.
+std::uint64_t tokenSpaceBytes(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t low7 = ones * 0x7f;
+    const std::uint64_t x = word & low7;
+    const std::uint64_t blank = ~((x ^ (ones * ' ')) + low7);             // x == ' '
+    const std::uint64_t control = (x + ones * 0x77) & ~(x + ones * 0x72); // '\t' <= x <= '\r'
+    return (blank | control) & ~word & (ones * 0x80);
+}
+
 // The first token space byte in [p, end), or end.
 const char* findTokenSpace(const char* p, const char* end)
 {
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time: every token space byte is at most ' ', and
-        // (w - 0x21..21) & ~w & 0x80..80 flags the bytes below 0x21. The
-        // lowest flag is exact (a borrow can only flag bytes above it), so
-        // it is the first candidate in memory; NUL and the other control
-        // bytes are candidates that belong to the token, and the scan goes on
-        // after them.
-        constexpr std::uint64_t ones = 0x0101010101010101ULL;
-        while (end - p >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, p, sizeof word);
-            const std::uint64_t low = (word - ones * 0x21) & ~word & (ones * 0x80);
-            if (low == 0) {
-                p += 8;
-                continue;
-            }
-            p += std::countr_zero(low) / 8;
-            if (isTokenSpace(static_cast<unsigned char>(*p))) {
-                return p;
-            }
-            ++p;
+    // Eight bytes at a time, every byte value read at the same speed.
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t found = tokenSpaceBytes(word);
+        if (found != 0) {
+            // The byte first in memory is the lowest of the word on a
+            // little-endian machine and the highest on a big-endian one.
+            const int bit =
+                std::endian::native == std::endian::little ? std::countr_zero(found) : std::countl_zero(found);
+            return p + bit / 8;
         }
+        p += 8;
     }
     while (p != end && !isTokenSpace(static_cast<unsigned char>(*p))) {
         ++p;

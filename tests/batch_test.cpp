@@ -194,6 +194,27 @@ TEST(RunBatch, FailedReadLeavesAPrefixOfTheOutput)
     }
 }
 
+// The reader finds a token's end eight bytes at a time: every byte value, at
+// every place of the first two words and of the bytes after them, ends the
+// token exactly when it is one of the six token space bytes.
+TEST(RecordReader, EveryByteAtEveryPlaceOfAWord)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool space = bigint::detail::isTokenSpace(byte);
+        for (std::size_t place = 1; place < 20; ++place) {
+            for (const char filler : {'7', '\0', '\x80', '\xff'}) {
+                std::string token(21, filler);
+                token[place] = static_cast<char>(byte);
+                MemorySource source(token);
+                RecordReader reader(source);
+                const std::string_view got = reader.readToken();
+                const std::string_view want = space ? std::string_view(token).substr(0, place) : token;
+                ASSERT_EQ(got, want) << "byte " << byte << " at " << place << " among " << int{filler};
+            }
+        }
+    }
+}
+
 // After the left operand fails, the right operand is the next record's
 // operator: a digit there is an illegal operator, a sign is a real one.
 TEST(RunBatch, ResynchronisesAfterAnError)
