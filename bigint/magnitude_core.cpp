@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bigint/group_multiplication.h"
 #include "bigint/limb_division.h"
 #include "bigint/magnitude.h"
 #include "bigint/scratch.h"
@@ -116,46 +117,8 @@ std::string multiplyMagnitudes(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
     assert(a != "0" && b != "0"); // operator* returns zero itself.
-    const std::size_t la = a.size();
-    const std::size_t lb = b.size();
-    // 1. Schoolbook: the row of b[j] adds a[i] * b[j] at position i + j + 1 of
-    //    the len(a) + len(b) result positions. Every row's digit products are
-    //    summed per position first and the carries are taken once, in step 2,
-    //    where the rows would take them one row at a time: the sums are the
-    //    same. A position sums at most 81 * min(la, lb) plus carries: below
-    //    2^32 for factors of up to fifty million digits, and 200 is the most
-    //    a canonical digit text has.
-    Scratch<std::uint32_t, 400> columns(la + lb);
-    std::fill_n(columns.data(), la + lb, 0U);
-    Scratch<std::uint8_t, 200> aDigits(la);
-    for (std::size_t i = 0; i < la; ++i) {
-        aDigits[i] = static_cast<std::uint8_t>(digitValue(a[i]));
-    }
-    for (std::size_t j = 0; j < lb; ++j) {
-        const auto factor = static_cast<std::uint32_t>(digitValue(b[j]));
-        if (factor == 0) {
-            continue; // a row of zeros adds nothing
-        }
-        std::uint32_t* row = columns.data() + j + 1;
-        for (std::size_t i = 0; i < la; ++i) {
-            row[i] += aDigits[i] * factor;
-        }
-    }
-    // 2. Right to left, each position keeps its last digit and carries the rest.
-    std::string r(la + lb, '0');
-    std::uint32_t carry = 0;
-    for (std::size_t p = la + lb; p-- > 0;) {
-        const std::uint32_t sum = columns[p] + carry;
-        r[p] = digitChar(sum % 10);
-        carry = sum / 10;
-    }
-    assert(carry == 0); // a product has at most len(a) + len(b) digits
-    // 3. The top position holds a 0 when the product has one digit fewer; the
-    //    factors are not zero, so the next one does not.
-    if (r.front() == '0') {
-        r.erase(0, 1);
-    }
-    return r;
+    // Schoolbook, as on paper, in the radix 10^9: nine digits to a column.
+    return multiplyInGroups(a, b);
 }
 
 std::string divideMagnitudes(const std::string& a, const std::string& b, std::string& remainder)

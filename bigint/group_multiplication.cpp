@@ -1,0 +1,124 @@
+#include "bigint/group_multiplication.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+
+#include "bigint/scratch.h"
+
+namespace bigint::detail {
+
+namespace {
+
+// Groups: the digits of a text, nine to a group, least significant group
+// first, so that one 64-bit multiply-add does 81 digit products of the paper
+// algorithm. A group is below 10^9, so a group product plus a group and a
+// carry, below 10^18 + 2 * 10^9, fits in 64 bits.
+using Group = std::uint32_t;
+constexpr std::size_t kGroupDigits = 9;
+constexpr std::uint64_t kGroupBase = 1'000'000'000; // 10^9
+constexpr std::size_t kLocalGroups = 48;            // two factors of 200 digits, and their product
+
+std::size_t groupsFor(std::size_t digits) { return (digits + kGroupDigits - 1) / kGroupDigits; }
+
+// Reads the digit text into groups; returns their count. The top group may
+// be short: it holds what is left at the left end.
+std::size_t toGroups(std::string_view text, Group* groups)
+{
+    std::size_t size = 0;
+    std::size_t end = text.size();
+    while (end > 0) {
+        const std::size_t start = end - std::min(end, kGroupDigits);
+        Group value = 0;
+        for (std::size_t p = start; p < end; ++p) {
+            value = value * 10 + static_cast<Group>(text[p] - '0');
+        }
+        groups[size++] = value;
+        end = start;
+    }
+    return size;
+}
+
+// Two digits at a time, from "00" to "99".
+constexpr char kDigitPairs[] = "0001020304050607080910111213141516171819"
+                               "2021222324252627282930313233343536373839"
+                               "4041424344454647484950515253545556575859"
+                               "6061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// Writes `value` as exactly `width` digits, zeros in front, ending at `end`.
+void writeDigits(Group value, std::size_t width, char* end)
+{
+    for (; width >= 2; width -= 2) {
+        const Group pair = value % 100;
+        value /= 100;
+        end -= 2;
+        end[0] = kDigitPairs[2 * pair];
+        end[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (width == 1) {
+        *--end = static_cast<char>('0' + value % 10);
+    }
+}
+
+// The number of decimal digits of a nonzero group.
+std::size_t digitCount(Group value)
+{
+    std::size_t count = 1;
+    for (; value >= 10; value /= 10) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+std::string multiplyInGroups(std::string_view a, std::string_view b)
+{
+    assert(!a.empty() && !b.empty() && a != "0" && b != "0");
+    Scratch<Group, kLocalGroups / 2> x(groupsFor(a.size()));
+    Scratch<Group, kLocalGroups / 2> y(groupsFor(b.size()));
+    const std::size_t gx = toGroups(a, x.data());
+    const std::size_t gy = toGroups(b, y.data());
+    // 1. The result has gx + gy groups, all 0 to begin with.
+    Scratch<Group, kLocalGroups> r(gx + gy);
+    std::fill_n(r.data(), gx + gy, Group{0});
+    // 2. Row j: r[j..] += x * y[j], a group at a time from the right, the
+    //    carry of each step going to the next group on the left, and the
+    //    carry left at the end written just left of the row, where nothing
+    //    has been added yet.
+    for (std::size_t j = 0; j < gy; ++j) {
+        const std::uint64_t factor = y[j];
+        if (factor == 0) {
+            continue; // a row of zeros adds nothing
+        }
+        Group* row = r.data() + j;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < gx; ++i) {
+            const std::uint64_t step = row[i] + x[i] * factor + carry;
+            row[i] = static_cast<Group>(step % kGroupBase);
+            carry = step / kGroupBase;
+        }
+        assert(carry < kGroupBase && row[gx] == 0);
+        row[gx] = static_cast<Group>(carry);
+    }
+    // 3. The top group may be 0 (the product has one group fewer); the next
+    //    is not, since neither factor is 0. Then the text: the top group as
+    //    it is, every other one as nine digits.
+    std::size_t top = gx + gy - 1;
+    if (r[top] == 0) {
+        --top;
+    }
+    assert(r[top] != 0);
+    const std::size_t topDigits = digitCount(r[top]);
+    std::string text(topDigits + top * kGroupDigits, '0');
+    char* end = text.data() + text.size();
+    for (std::size_t k = 0; k < top; ++k, end -= kGroupDigits) {
+        writeDigits(r[k], kGroupDigits, end);
+    }
+    writeDigits(r[top], topDigits, end);
+    return text;
+}
+
+} // namespace bigint::detail

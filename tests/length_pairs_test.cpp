@@ -1,0 +1,111 @@
+// The digit functions at every pair of operand lengths, against GMP. Their
+// inner loops take several digits a step (groups of nine in products, words
+// of eight in sums and differences, limbs of eighteen in quotients), so the
+// faults hide where an operand's length or a carry crosses a boundary of
+// those: each pair of lengths gets random digits and the patterns whose
+// carries and borrows run the whole length.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bigint/magnitude.h"
+#include "gmp_oracle.h"
+#include "random_operands.h"
+
+namespace {
+
+std::string nines(std::size_t n) { return std::string(n, '9'); }
+std::string powerOfTen(std::size_t zeros) { return '1' + std::string(zeros, '0'); }
+
+std::string gmp(void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr), const std::string& a, const std::string& b)
+{
+    Mpz result;
+    operation(result.get(), Mpz(a).get(), Mpz(b).get());
+    return result.str();
+}
+
+// Every pair of factor lengths whose sum is at most 201 (the products a
+// StrInt can hold, and one digit more), with random factors and with rows of
+// nines, whose carries run the whole length: (10^m - 1)(10^n - 1).
+TEST(LengthPairs, Products)
+{
+    RandomOperands random;
+    SCOPED_TRACE(random.replayHint());
+    for (std::size_t la = 1; la <= 200; ++la) {
+        for (std::size_t lb = 1; la + lb <= 201; ++lb) {
+            for (const auto& [a, b] : {std::pair{random.digits(la), random.digits(lb)}, std::pair{nines(la), nines(lb)},
+                                       std::pair{powerOfTen(la - 1), nines(lb)}}) {
+                if (a == "0" || b == "0") {
+                    continue;
+                }
+                ASSERT_EQ(multiplyMagnitudes(a, b), gmp(mpz_mul, a, b)) << a << " * " << b;
+            }
+        }
+    }
+}
+
+// Every pair of lengths, a the longer: random digits, nines plus one (a carry
+// through every digit, out to a new one) and powers of ten minus one (a
+// borrow through every zero).
+TEST(LengthPairs, SumsAndDifferences)
+{
+    RandomOperands random;
+    SCOPED_TRACE(random.replayHint());
+    for (std::size_t la = 1; la <= 200; ++la) {
+        for (std::size_t lb = 1; lb <= la; ++lb) {
+            std::string a = random.digits(la);
+            std::string b = random.digits(lb);
+            if (magnitudeLess(a, b)) {
+                std::swap(a, b);
+            }
+            for (const auto& [x, y] :
+                 {std::pair{a, b}, std::pair{nines(la), std::string(1, '1')}, std::pair{nines(la), nines(lb)},
+                  std::pair{powerOfTen(la - 1), std::string("1")}, std::pair{powerOfTen(la - 1), nines(lb)}}) {
+                if (magnitudeLess(x, y)) {
+                    continue;
+                }
+                ASSERT_EQ(addMagnitudes(x, y), gmp(mpz_add, x, y)) << x << " + " << y;
+                ASSERT_EQ(subtractMagnitudes(x, y), gmp(mpz_sub, x, y)) << x << " - " << y;
+            }
+        }
+    }
+}
+
+// Every divisor length under dividends of every length at least as long:
+// random dividends, and dividends made as q * b + r with q of nines and
+// zeros (quotient digits of 9 and 0) and r zero (exact) or random.
+TEST(LengthPairs, Quotients)
+{
+    RandomOperands random;
+    SCOPED_TRACE(random.replayHint());
+    for (std::size_t lb = 1; lb <= 200; ++lb) {
+        for (std::size_t la = lb; la <= 200; ++la) {
+            const std::string b =
+                lb == 1 ? std::string(1, static_cast<char>('1' + random.below(9))) : random.digits(lb);
+            std::string q = random.digits(la - lb + 1);
+            for (char& d : q) {
+                d = random.below(2) == 0 ? '0' : '9';
+            }
+            q[0] = '9';
+            Mpz built;
+            mpz_mul(built.get(), Mpz(q).get(), Mpz(b).get());
+            const std::string exact = built.str();
+            mpz_add(built.get(), built.get(), Mpz(random.digits(lb)).get());
+            mpz_tdiv_r(built.get(), built.get(), Mpz("1" + std::string(la, '0')).get()); // back within la digits
+            for (const std::string& a : {random.digits(la), exact, built.str()}) {
+                if (a.size() > 200 || magnitudeLess(a, b)) {
+                    continue;
+                }
+                Mpz want;
+                Mpz wantRemainder;
+                mpz_tdiv_qr(want.get(), wantRemainder.get(), Mpz(a).get(), Mpz(b).get());
+                std::string remainder;
+                ASSERT_EQ(divideMagnitudes(a, b, remainder), want.str()) << a << " / " << b;
+                ASSERT_EQ(remainder, wantRemainder.str()) << a << " % " << b;
+            }
+        }
+    }
+}
+
+} // namespace
