@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bigint/digit_text.h"
 #include "bigint/scratch.h"
 
 namespace bigint::detail {
@@ -27,49 +28,14 @@ std::size_t groupsFor(std::size_t digits) { return (digits + kGroupDigits - 1) /
 std::size_t toGroups(std::string_view text, Group* groups)
 {
     std::size_t size = 0;
-    std::size_t end = text.size();
-    while (end > 0) {
-        const std::size_t start = end - std::min(end, kGroupDigits);
-        Group value = 0;
-        for (std::size_t p = start; p < end; ++p) {
-            value = value * 10 + static_cast<Group>(text[p] - '0');
-        }
-        groups[size++] = value;
-        end = start;
+    const char* const first = text.data();
+    const char* last = first + text.size();
+    while (last != first) {
+        const char* start = last - std::min<std::ptrdiff_t>(last - first, kGroupDigits);
+        groups[size++] = static_cast<Group>(digitsValue(start, last));
+        last = start;
     }
     return size;
-}
-
-// Two digits at a time, from "00" to "99".
-constexpr char kDigitPairs[] = "0001020304050607080910111213141516171819"
-                               "2021222324252627282930313233343536373839"
-                               "4041424344454647484950515253545556575859"
-                               "6061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
-
-// Writes `value` as exactly `width` digits, zeros in front, ending at `end`.
-void writeDigits(Group value, std::size_t width, char* end)
-{
-    for (; width >= 2; width -= 2) {
-        const Group pair = value % 100;
-        value /= 100;
-        end -= 2;
-        end[0] = kDigitPairs[2 * pair];
-        end[1] = kDigitPairs[2 * pair + 1];
-    }
-    if (width == 1) {
-        *--end = static_cast<char>('0' + value % 10);
-    }
-}
-
-// The number of decimal digits of a nonzero group.
-std::size_t digitCount(Group value)
-{
-    std::size_t count = 1;
-    for (; value >= 10; value /= 10) {
-        ++count;
-    }
-    return count;
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
+#include "bigint/digit_text.h"
 #include "bigint/scratch.h"
 
 namespace bigint::detail {
@@ -20,24 +22,13 @@ constexpr std::size_t kLocalLimbs = 16;                  // room for 201 digits 
 
 std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits + 2; }
 
-// The value of the digit text [first, last) of at most 18 digits.
-Limb toLimb(const char* first, const char* last)
-{
-    assert(last - first <= static_cast<std::ptrdiff_t>(kLimbDigits));
-    Limb value = 0;
-    for (const char* p = first; p != last; ++p) {
-        value = value * 10 + static_cast<Limb>(*p - '0');
-    }
-    return value;
-}
-
 // Reads the digit text [first, last) into limbs; returns their count.
 std::size_t toLimbs(const char* first, const char* last, Limb* limbs)
 {
     std::size_t size = 0;
     while (last != first) {
         const char* groupStart = last - std::min<std::ptrdiff_t>(last - first, kLimbDigits);
-        limbs[size++] = toLimb(groupStart, last);
+        limbs[size++] = digitsValue(groupStart, last);
         last = groupStart;
     }
     while (size > 0 && limbs[size - 1] == 0) {
@@ -64,8 +55,8 @@ std::size_t timesTen(const Limb* x, std::size_t size, Limb* y)
 
 // The window's test, !magnitudeLess(window, y): whether the d + 1 limbs of
 // `window` (its top limb may be zero) are at least the d limbs of y, whose
-// top limb is not zero.
-bool windowFits(const Limb* window, const Limb* y, std::size_t d)
+// top limb is not zero. Nearly always decided by the top limb or the next.
+inline bool windowFits(const Limb* window, const Limb* y, std::size_t d)
 {
     if (window[d] != 0) {
         return true;
@@ -81,18 +72,59 @@ bool windowFits(const Limb* window, const Limb* y, std::size_t d)
 // subtractMagnitudes(window, y) in place, a borrow per limb of eighteen
 // digits, right to left; the borrow out of y's top limb is taken from the
 // window's top limb. Precondition: windowFits(window, y, d).
-void subtractFromWindow(Limb* window, const Limb* y, std::size_t d)
+inline void subtractFromWindow(Limb* window, const Limb* y, std::size_t d)
 {
-    Limb borrow = 0;
+    // The borrow is the sign of each limb's difference, kept as a mask of
+    // all ones or none: computed, not branched on, since the borrows of
+    // random digits are as unpredictable as coin tosses.
+    std::int64_t borrow = 0; // 0 or -1
     for (std::size_t k = 0; k < d; ++k) {
-        // Computed, not branched on: the borrows of random digits are as
-        // unpredictable as coin tosses.
-        const Limb subtrahend = y[k] + borrow;
-        borrow = window[k] < subtrahend ? 1 : 0;
-        window[k] = window[k] + (kLimbBase & (0 - borrow)) - subtrahend;
+        const std::int64_t difference = static_cast<std::int64_t>(window[k]) - static_cast<std::int64_t>(y[k]) + borrow;
+        borrow = difference >> 63;
+        window[k] = static_cast<Limb>(difference + (static_cast<std::int64_t>(kLimbBase) & borrow));
     }
-    assert(window[d] >= borrow);
-    window[d] -= borrow;
+    assert(window[d] >= static_cast<Limb>(-borrow));
+    window[d] += static_cast<Limb>(borrow);
+}
+
+// How often y fits into the window, subtracting it each time: one quotient
+// digit. With d fixed at compile time the loops over the limbs unroll and
+// their state stays in registers; the fit test is decided by the top two
+// limbs but when they tie, and the divisor's top limb is read once.
+template <std::size_t D>
+unsigned countFixed(Limb* window, const Limb* y)
+{
+    const Limb top = y[D - 1];
+    unsigned count = 0;
+    while (window[D] != 0 || window[D - 1] > top || (window[D - 1] == top && windowFits(window, y, D))) {
+        subtractFromWindow(window, y, D);
+        ++count;
+    }
+    return count;
+}
+
+unsigned countAny(Limb* window, const Limb* y, std::size_t d)
+{
+    unsigned count = 0;
+    while (windowFits(window, y, d)) {
+        subtractFromWindow(window, y, d);
+        ++count;
+    }
+    return count;
+}
+
+// The copies of a divisor of 19 to 200 digits have 2 to 13 limbs.
+template <std::size_t... D>
+unsigned countFits(Limb* window, const Limb* y, std::size_t d, std::index_sequence<D...> /*unused*/)
+{
+    unsigned count = 0;
+    const bool fixed = ((d == D + 2 && ((count = countFixed<D + 2>(window, y)), true)) || ...);
+    return fixed ? count : countAny(window, y, d);
+}
+
+unsigned countFits(Limb* window, const Limb* y, std::size_t d)
+{
+    return countFits(window, y, d, std::make_index_sequence<12>());
 }
 
 // The digit text of a limb number: "0" for zero, the top limb unpadded and
@@ -102,16 +134,15 @@ std::string limbsToText(const Limb* limbs, std::size_t size)
     if (size == 0) {
         return "0";
     }
-    std::string text = std::to_string(limbs[size - 1]);
-    for (std::size_t k = size - 1; k-- > 0;) {
-        char group[kLimbDigits];
-        Limb value = limbs[k];
-        for (std::size_t p = kLimbDigits; p-- > 0;) {
-            group[p] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        }
-        text.append(group, kLimbDigits);
+    const std::size_t topDigits = digitCount(limbs[size - 1]);
+    std::string text(topDigits + (size - 1) * kLimbDigits, '0');
+    char* end = text.data() + text.size();
+    for (std::size_t k = 0; k + 1 < size; ++k, end -= kLimbDigits) {
+        // Two halves of nine digits, each of which fits in 32 bits.
+        writeDigits(limbs[k] % 1'000'000'000, 9, end);
+        writeDigits(limbs[k] / 1'000'000'000, 9, end - 9);
     }
+    writeDigits(limbs[size - 1], topDigits, end);
     return text;
 }
 
@@ -145,27 +176,29 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
     std::size_t copiesMade = 1;
 
     const std::size_t digits = a.size() - b.size() + 1;
+    // k, the weight of quotient digit i, is kept as k / 18 and k % 18.
+    std::size_t limb = (digits - 1) / kLimbDigits;
+    std::size_t shift = (digits - 1) % kLimbDigits;
     for (std::size_t i = 0; i < digits; ++i) {
-        const std::size_t k = digits - 1 - i;
-        const std::size_t shift = k % kLimbDigits;
         for (; copiesMade <= shift; ++copiesMade) {
             copySize[copiesMade] = timesTen(copies.data() + (copiesMade - 1) * stride, copySize[copiesMade - 1],
                                             copies.data() + copiesMade * stride);
         }
         const Limb* divisor = copies.data() + shift * stride;
         const std::size_t d = copySize[shift];
-        Limb* window = rest.data() + k / kLimbDigits;
+        Limb* window = rest.data() + limb;
         assert(window + d < rest.data() + restLimbs);
         // Invariant: the window is below 10 * b (below b before this step's
         // digit came down), so the count is at most 9. R's limbs below the
         // window hold no part of b * 10^k and are left untouched.
-        unsigned count = 0;
-        while (windowFits(window, divisor, d)) {
-            subtractFromWindow(window, divisor, d);
-            ++count;
-        }
+        const unsigned count = countFits(window, divisor, d);
         assert(count <= 9);
         quotient[i] = static_cast<char>('0' + count);
+        if (shift == 0) {
+            shift = kLimbDigits;
+            --limb; // past the last digit this wraps, unused
+        }
+        --shift;
     }
     std::size_t restSize = restLimbs;
     while (restSize > 0 && rest[restSize - 1] == 0) {

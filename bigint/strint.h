@@ -73,8 +73,7 @@ private:
     // canonical digit text, so only the length is left to check, and is
     // checked by the builder. Precondition: both, and at most 200 digits.
     struct Trusted {};
-    StrInt(Trusted /*unused*/, const std::string& sign, std::string digits)
-        : sign_(sign), digits_(std::move(digits))
+    StrInt(Trusted /*unused*/, const std::string& sign, std::string digits) : sign_(sign), digits_(std::move(digits))
     {
         assert(sign_.empty() || sign_ == "-");
         assert(digits_.size() <= kMaxDigits && isCanonicalDigitText(digits_));
