@@ -27,9 +27,40 @@ std::uint64_t tokenSpaceBytes(std::uint64_t word)
 }
 
 // The first token space byte in [p, end), or end.
-const char* findTokenSpace(const char* p, const char* end)
+inline const char* findTokenSpace(const char* p, const char* end)
 {
-    // Eight bytes at a time, every byte value read at the same speed.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The cheaper test, for tokens of printable bytes: (w - 0x21..21) & ~w
+        // flags the bytes below 0x21, and its lowest flag, the first byte in
+        // memory, is exact (a borrow can flag only bytes above it). A word
+        // with no flag is all token; a flagged byte that is token space ends
+        // it. At the first control byte, the exact test below takes over.
+        while (end - p >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t low = (word - ones * 0x21) & ~word & (ones * 0x80);
+            if (low != 0) {
+                const char* const first = p + std::countr_zero(low) / 8;
+                if (isTokenSpace(static_cast<unsigned char>(*first))) {
+                    return first;
+                }
+                break;
+            }
+            p += 8;
+        }
+    }
+    // The exact test, eight bytes at a time: control bytes and NUL are read
+    // about as fast as any other. Two words a turn while there are, so that
+    // the loop's own cost is shared.
+    while (end - p >= 16) {
+        std::uint64_t words[2] = {};
+        std::memcpy(words, p, sizeof words);
+        if ((tokenSpaceBytes(words[0]) | tokenSpaceBytes(words[1])) != 0) {
+            break; // found in one of them, by the loop below
+        }
+        p += 16;
+    }
     while (end - p >= 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);

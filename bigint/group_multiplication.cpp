@@ -43,6 +43,14 @@ std::size_t toGroups(std::string_view text, Group* groups)
 std::string multiplyInGroups(std::string_view a, std::string_view b)
 {
     assert(!a.empty() && !b.empty() && a != "0" && b != "0");
+    if (a.size() <= kGroupDigits && b.size() <= kGroupDigits) {
+        // One group each: the whole paper algorithm is one row of one step.
+        const std::uint64_t product =
+            digitsValue(a.data(), a.data() + a.size()) * digitsValue(b.data(), b.data() + b.size());
+        std::string text(digitCount(product), '0');
+        writeDigits(product, text.size(), text.data() + text.size());
+        return text;
+    }
     Scratch<Group, kLocalGroups / 2> x(groupsFor(a.size()));
     Scratch<Group, kLocalGroups / 2> y(groupsFor(b.size()));
     const std::size_t gx = toGroups(a, x.data());

@@ -1,9 +1,11 @@
 #include "bigint/magnitude_core.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "bigint/group_multiplication.h"
 #include "bigint/limb_division.h"
@@ -27,6 +29,59 @@ void dropLeadingZeros(std::string& r)
 {
     const std::size_t first = r.find_first_not_of('0');
     r.erase(0, first == std::string::npos ? r.size() - 1 : first);
+}
+
+// Eight digits of a text as a word whose lowest byte is the last digit, so
+// that carries and borrows between digits run upward, as the word's own do.
+std::uint64_t loadDigits(const char* p)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) {
+        word = __builtin_bswap64(word);
+    }
+    return word;
+}
+
+void storeDigits(char* p, std::uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        word = __builtin_bswap64(word);
+    }
+    std::memcpy(p, &word, sizeof word);
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+
+// The bytes of `word` with their top bit set become 0xF6 lower: the digit
+// steps whose sum did not carry, or whose difference did borrow, below.
+std::uint64_t takeOffTooHigh(std::uint64_t word) { return word - ((word >> 7) & kOnes) * 0xF6; }
+
+// The eight digit steps r = x + y + carry of the paper algorithm at once;
+// x and y hold digit characters, and `carry` comes in and goes out. Each
+// byte holds x's digit plus 0xF6 (256 - 10) and y's digit: the byte
+// overflows into the next exactly when the digits and the incoming carry
+// reach 10, leaving their sum minus 10; a byte that does not is 0xF6 too
+// high, and its top bit says so.
+std::uint64_t addEightDigits(std::uint64_t x, std::uint64_t y, unsigned& carry)
+{
+    const std::uint64_t high = x + kOnes * (0xF6 - '0'); // digit + 0xF6: no byte overflows
+    const std::uint64_t sum = high + (y - kOnes * '0');
+    const std::uint64_t total = sum + carry;
+    carry = (sum < high || total < sum) ? 1 : 0;
+    return takeOffTooHigh(total) + kOnes * '0';
+}
+
+// The eight digit steps r = x - y - borrow at once, `borrow` coming in and
+// going out. A byte whose digit difference and incoming borrow go below 0
+// borrows 256 from the byte above, where the paper borrows 10: it is left
+// 0xF6 too high, and its top bit says so.
+std::uint64_t subtractEightDigits(std::uint64_t x, std::uint64_t y, unsigned& borrow)
+{
+    const std::uint64_t difference = x - y;
+    const std::uint64_t total = difference - borrow;
+    borrow = (x < y || difference < borrow) ? 1 : 0;
+    return takeOffTooHigh(total) + kOnes * '0';
 }
 
 } // namespace
@@ -53,7 +108,13 @@ std::string addMagnitudes(const std::string& a, const std::string& b)
     char* digit = r.data() + r.size();
     const char* bDigit = b.data() + b.size();
     unsigned carry = 0;
-    // 2. Right to left: r[i] = (r[i] + b[j] + carry) mod 10, carry = the tens.
+    // 2. Right to left: r[i] = (r[i] + b[j] + carry) mod 10, carry = the tens;
+    //    eight digits a step while b has them, then one at a time.
+    while (bDigit - b.data() >= 8) {
+        digit -= 8;
+        bDigit -= 8;
+        storeDigits(digit, addEightDigits(loadDigits(digit), loadDigits(bDigit), carry));
+    }
     while (bDigit != b.data()) {
         --digit;
         --bDigit;
@@ -87,15 +148,21 @@ std::string subtractMagnitudes(const std::string& a, const std::string& b)
     std::string r = a;
     char* digit = r.data() + r.size();
     const char* bDigit = b.data() + b.size();
-    int borrow = 0;
+    unsigned borrow = 0;
     // 2. Right to left: r[i] = r[i] - b[j] - borrow, plus 10 and a borrow from
-    //    the digit to the left when that goes below 0.
+    //    the digit to the left when that goes below 0; eight digits a step
+    //    while b has them, then one at a time.
+    while (bDigit - b.data() >= 8) {
+        digit -= 8;
+        bDigit -= 8;
+        storeDigits(digit, subtractEightDigits(loadDigits(digit), loadDigits(bDigit), borrow));
+    }
     while (bDigit != b.data()) {
         --digit;
         --bDigit;
-        const int difference = digitValue(*digit) - digitValue(*bDigit) - borrow;
+        const int difference = digitValue(*digit) - digitValue(*bDigit) - static_cast<int>(borrow);
         borrow = difference < 0 ? 1 : 0;
-        *digit = digitChar(static_cast<unsigned>(difference + 10 * borrow));
+        *digit = digitChar(static_cast<unsigned>(difference + 10 * static_cast<int>(borrow)));
     }
     // Past b a borrow turns 0s into 9s and stops at the first other digit;
     // there is one, since a >= b.

@@ -195,15 +195,15 @@ TEST(RunBatch, FailedReadLeavesAPrefixOfTheOutput)
 }
 
 // The reader finds a token's end eight bytes at a time: every byte value, at
-// every place of the first two words and of the bytes after them, ends the
+// every place of the first five words and of the bytes after them, ends the
 // token exactly when it is one of the six token space bytes.
 TEST(RecordReader, EveryByteAtEveryPlaceOfAWord)
 {
     for (int byte = 0; byte < 256; ++byte) {
         const bool space = bigint::detail::isTokenSpace(byte);
-        for (std::size_t place = 1; place < 20; ++place) {
+        for (std::size_t place = 1; place < 40; ++place) {
             for (const char filler : {'7', '\0', '\x80', '\xff'}) {
-                std::string token(21, filler);
+                std::string token(41, filler);
                 token[place] = static_cast<char>(byte);
                 MemorySource source(token);
                 RecordReader reader(source);
