@@ -26,7 +26,7 @@ import workload
 
 # Records per kind at scale 1, the full-size table: at least 0.3 s for the
 # fastest program here.
-RECORDS = {"tiny": 2_600_000, "add": 700_000, "mix": 650_000, "maxdiv": 260_000, "err": 1_300_000}
+RECORDS = {"tiny": 2_600_000, "add": 700_000, "mix": 650_000, "maxdiv": 260_000, "err": 1_300_000, "muldiv": 400_000}
 
 
 def run(peak_rss, command, cwd, out_path, env=None):

@@ -6,13 +6,14 @@
   mix     all five on 1-100 digits
   maxdiv  / and % of 200-digit dividends by 1-200 digit divisors
   err     half the records raise one of the four errors, the rest as mix on 1-20 digits
+  muldiv  mostly *, / and % on 1-200 digits (products of at most 201 digits), some + and -
 
 The same kind, record count and seed always give the same file."""
 
 import argparse
 import random
 
-KINDS = ("tiny", "add", "mix", "maxdiv", "err")
+KINDS = ("tiny", "add", "mix", "maxdiv", "err", "muldiv")
 DIGITS = bytes((ord("0") + i % 10) for i in range(256))
 
 
@@ -44,6 +45,22 @@ def error_record(rng):
     return rng.choice(b"/%").to_bytes(1, "big"), a, rng.choice([b"0", b"-0"])
 
 
+def muldiv_record(rng):
+    """A product of factors whose lengths add up to at most 201, a quotient or
+    remainder of a divisor no longer than its dividend, or now and then a sum
+    or difference: the five operators' work on 1 to 200 digits."""
+    op = rng.choices(b"*/%+-", weights=(30, 30, 30, 5, 5))[0].to_bytes(1, "big")
+    if op == b"*":
+        la = rng.randint(1, 200)
+        lb = rng.randint(1, 201 - la)
+    elif op in (b"/", b"%"):
+        la = rng.randint(1, 200)
+        lb = rng.randint(1, la)
+    else:
+        la, lb = rng.randint(1, 200), rng.randint(1, 200)
+    return op, operand(rng, la, la), operand(rng, lb, lb)
+
+
 def records(kind, count, seed):
     rng = random.Random(f"{kind}/{seed}")
     for _ in range(count):
@@ -61,6 +78,8 @@ def records(kind, count, seed):
                 yield error_record(rng)
             else:
                 yield rng.choice(b"+-*/%").to_bytes(1, "big"), operand(rng, 1, 20), operand(rng, 1, 20)
+        elif kind == "muldiv":
+            yield muldiv_record(rng)
         else:
             raise ValueError(f"unknown kind {kind!r}")
 

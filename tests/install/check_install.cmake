@@ -35,7 +35,7 @@ foreach(file bin/bigcalc share/man/man1/bigcalc.1.gz share/doc/bigcalc/copyright
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-foreach(header limb_division.h magnitude_core.h result_builder.h scratch.h)
+foreach(header digit_text.h group_multiplication.h limb_division.h magnitude_core.h result_builder.h scratch.h)
     if(EXISTS ${prefix}/include/bigint/${header})
         message(FATAL_ERROR "an internal header is installed: ${header}")
     endif()
