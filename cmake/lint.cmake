@@ -5,7 +5,16 @@
 # target prints nothing when all is well.
 find_program(CLANG_FORMAT clang-format)
 find_program(CLANG_TIDY clang-tidy)
-find_program(RUN_CLANG_TIDY NAMES run-clang-tidy run-clang-tidy-14)
+# The parallel runner, unversioned or, as some distributions name it, with
+# the version of its clang-tidy; the newest of those.
+find_program(RUN_CLANG_TIDY NAMES run-clang-tidy)
+if(NOT RUN_CLANG_TIDY)
+    file(GLOB versioned_runners /usr/bin/run-clang-tidy-[0-9]* /usr/local/bin/run-clang-tidy-[0-9]*)
+    if(versioned_runners)
+        list(SORT versioned_runners COMPARE NATURAL)
+        list(GET versioned_runners -1 RUN_CLANG_TIDY)
+    endif()
+endif()
 if(CLANG_FORMAT AND CLANG_TIDY)
     file(GLOB_RECURSE lint_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/bigint/*.cpp ${PROJECT_SOURCE_DIR}/bigint/*.h
