@@ -1,0 +1,174 @@
+// The real bigcalc binary where the system makes reading and writing go
+// wrong: a full disk, a closed or a full and slow pipe, and reads and writes
+// that fail, come short or are interrupted (the preloaded shim io_faults.cpp):
+// every line that should arrive arrives whole, and every failure is said once
+// on standard error.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "run_bigcalc.h"
+
+namespace {
+
+// Output that cannot be written is a failure, said once on standard error.
+TEST(BigcalcEndToEnd, FullDiskIsAnError)
+{
+    if (!std::ifstream("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    std::string manyRecords;
+    for (int i = 0; i < 20000; ++i) {
+        manyRecords += "* 123456789 987654321\n";
+    }
+    // One short line fails only at the final flush; many fail on the way.
+    for (const std::string& input : {std::string("+ 1 1\n"), manyRecords}) {
+        const TempDir dir;
+        writeFile(dir.path() / "in.txt", input);
+        RunOptions options;
+        options.stdoutPath = "/dev/full";
+        const RunResult run = runBigcalcIn(dir.path(), options);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "bigcalc: cannot write standard output: No space left on device\n");
+    }
+}
+
+// Output is cut off by a reader that goes away, as `bigcalc | head -1` does:
+// like any Unix filter bigcalc is then ended by SIGPIPE; when its caller
+// ignores SIGPIPE it says so and fails.
+TEST(BigcalcEndToEnd, ClosedPipe)
+{
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", "+ 1 1\n");
+    RunOptions options;
+    options.stdoutClosedPipe = true;
+    const RunResult killed = runBigcalcIn(dir.path(), options);
+    EXPECT_EQ(killed.signal, SIGPIPE);
+    EXPECT_EQ(killed.err, "");
+
+    options.ignoreSigpipe = true;
+    const RunResult ignored = runBigcalcIn(dir.path(), options);
+    EXPECT_EQ(ignored.signal, 0);
+    EXPECT_EQ(ignored.status, 1);
+    EXPECT_EQ(ignored.err, "bigcalc: cannot write standard output: Broken pipe\n");
+}
+
+// The environment that preloads the fault shim io_faults.cpp into bigcalc
+// with the given settings.
+std::vector<std::string> withFaults(std::vector<std::string> settings)
+{
+    std::string asanOptions = "verify_asan_link_order=0"; // the shim comes before the sanitizer's runtime
+    if (const char* inherited = std::getenv("ASAN_OPTIONS")) {
+        asanOptions = std::string(inherited) + ":" + asanOptions;
+    }
+    settings.emplace_back("LD_PRELOAD=" IO_FAULTS_PATH);
+    settings.push_back("ASAN_OPTIONS=" + asanOptions);
+    return settings;
+}
+
+// read(2) of in.txt fails with EIO after a given number of bytes: the run
+// fails with one line on standard error, and writes the lines of the records
+// read completely before the failure and none for the record it cut,
+// wherever the cut falls; reads interrupted by a signal on the way change
+// nothing.
+TEST(BigcalcEndToEnd, FailedReadIsAnError)
+{
+    const std::string input = "+ 5 12345\n+ 1 1\n";
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", input);
+    for (const char* interrupt : {"READ_EINTR=0", "READ_EINTR=1"}) {
+        for (std::size_t failAfter = 0; failAfter <= input.size(); ++failAfter) {
+            // 0-1: at or in the operator; 2-3: in the left operand; 4-8: in the
+            // right one; 9: after it, before its line feed; 10-15: between and in
+            // the next record; 16: where the end of the file would be.
+            const char* want = failAfter < 10 ? "" : failAfter < 16 ? "1 12350\n" : "1 12350\n2 2\n";
+            RunOptions options;
+            options.environment = withFaults({"FAIL_READ_AFTER=" + std::to_string(failAfter), interrupt});
+            const RunResult run = runBigcalcIn(dir.path(), options);
+            SCOPED_TRACE(testing::Message() << interrupt << ", read fails after " << failAfter << " bytes");
+            EXPECT_EQ(run.out, want);
+            EXPECT_EQ(run.err, "bigcalc: cannot read in.txt: Input/output error\n");
+            EXPECT_EQ(run.status, 1);
+        }
+    }
+}
+
+// Records enough for several blocks of output, and what bigcalc must write
+// for them.
+struct ManyRecords {
+    std::string input;
+    std::string want;
+};
+
+ManyRecords manyRecords()
+{
+    ManyRecords many;
+    for (int i = 1; i <= 20000; ++i) {
+        const std::string n = std::to_string(i);
+        many.input.append("* ").append(n).append(" -").append(n).append("\n");
+        many.want.append(n).append(" -").append(std::to_string(static_cast<long long>(i) * i)).append("\n");
+    }
+    return many;
+}
+
+// Interrupted reads alone: the whole output, status 0.
+TEST(BigcalcEndToEnd, InterruptedReadsAreRetried)
+{
+    const ManyRecords many = manyRecords();
+    RunOptions options;
+    options.environment = withFaults({"READ_EINTR=1"});
+    const RunResult run = runBigcalc(many.input, options);
+    EXPECT_TRUE(run.out == many.want) << run.out.size() << " bytes of " << many.want.size();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+// Writes that take only a few bytes, are interrupted, or would block: every
+// byte still comes out once, in order, and the run succeeds.
+TEST(BigcalcEndToEnd, ShortInterruptedAndBlockedWritesLoseNothing)
+{
+    const ManyRecords many = manyRecords();
+    for (const char* faults : {"short", "eintr", "eagain", "short,eintr,eagain"}) {
+        RunOptions options;
+        options.environment = withFaults({std::string("WRITE_FAULTS=") + faults});
+        const RunResult run = runBigcalc(many.input, options);
+        EXPECT_TRUE(run.out == many.want) << faults << ": " << run.out.size() << " bytes of " << many.want.size();
+        EXPECT_EQ(run.err, "") << faults;
+        EXPECT_EQ(run.status, 0) << faults;
+    }
+}
+
+// A standard output left non-blocking by the caller, and read slowly: bigcalc
+// waits for the pipe instead of giving up.
+TEST(BigcalcEndToEnd, SlowNonBlockingPipeGetsTheWholeOutput)
+{
+    const ManyRecords many = manyRecords();
+    RunOptions options;
+    options.stdoutSlowPipe = true;
+    const RunResult run = runBigcalc(many.input, options);
+    EXPECT_TRUE(run.out == many.want) << run.out.size() << " bytes of " << many.want.size();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+// A write that fails is reported with its own errno, after the bytes that
+// were written, also when it fails in the middle of a block or of a line.
+TEST(BigcalcEndToEnd, FailedWriteReportsItsError)
+{
+    const ManyRecords many = manyRecords();
+    for (const std::size_t failAfter : {std::size_t{0}, std::size_t{5}, std::size_t{65536}, std::size_t{100000}}) {
+        RunOptions options;
+        options.environment = withFaults({"FAIL_WRITE_AFTER=" + std::to_string(failAfter), "WRITE_FAULTS=eintr"});
+        const RunResult run = runBigcalc(many.input, options);
+        EXPECT_EQ(run.out, many.want.substr(0, failAfter)) << failAfter;
+        EXPECT_EQ(run.err, "bigcalc: cannot write standard output: Input/output error\n") << failAfter;
+        EXPECT_EQ(run.status, 1) << failAfter;
+    }
+}
+
+} // namespace
