@@ -3,7 +3,7 @@
 # on the library through its CMake package (a shared library of its own on the
 # static bigint) and through pkg-config, and a shared build of the project
 # that runs from its own prefix.
-# Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -DVERSION=...
+# Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -DCXX_FLAGS=... -DVERSION=...
 #         -DRELEASE_DATE=... -DLIBDIR=... -DPKG_CONFIG=... -DGROFF=... -P check_install.cmake
 
 function(run)
@@ -23,6 +23,10 @@ function(check_bigcalc bigcalc)
         message(FATAL_ERROR "${bigcalc} printed '${out}' (status ${status})")
     endif()
 endfunction()
+
+# The project's own compiler flags, such as -stdlib=libc++, which every
+# program linking its library needs too.
+separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -72,7 +76,7 @@ string(CONCAT consumer_output ${consumer_output})
 # Another project finds the package and links bigint::bigint into a shared
 # library of its own and into a program.
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/consumer -B ${WORK_DIR}/consumer -G Ninja
-    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer)
 run(${WORK_DIR}/consumer/consumer)
 if(NOT out STREQUAL consumer_output)
@@ -88,7 +92,7 @@ if(NOT flags STREQUAL "-I${prefix}/include -L${prefix}/${LIBDIR} -lbigint")
     message(FATAL_ERROR "pkg-config --cflags --libs bigint printed: ${flags}")
 endif()
 separate_arguments(flags UNIX_COMMAND "${flags}")
-run(${CXX_COMPILER} -std=c++20 -o ${WORK_DIR}/pkg-config-consumer ${SOURCE_DIR}/tests/install/consumer/main.cpp
+run(${CXX_COMPILER} -std=c++20 ${cxx_flags} -o ${WORK_DIR}/pkg-config-consumer ${SOURCE_DIR}/tests/install/consumer/main.cpp
     ${SOURCE_DIR}/tests/install/consumer/powers.cpp ${flags})
 run(${WORK_DIR}/pkg-config-consumer)
 if(NOT out STREQUAL consumer_output)
@@ -97,7 +101,7 @@ endif()
 
 # A result thrown away is a mistake the compiler points out.
 file(WRITE ${WORK_DIR}/discarded.cpp "#include <bigint/operators.h>\nint main() { StrInt(\"1\") + StrInt(\"2\"); }\n")
-execute_process(COMMAND ${CXX_COMPILER} -std=c++20 -Wall -Werror -c -o ${WORK_DIR}/discarded.o
+execute_process(COMMAND ${CXX_COMPILER} -std=c++20 ${cxx_flags} -Wall -Werror -c -o ${WORK_DIR}/discarded.o
     ${WORK_DIR}/discarded.cpp -I${prefix}/include RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_QUIET)
 if(status EQUAL 0 OR NOT err MATCHES "ignoring return value")
     message(FATAL_ERROR "an unused a + b compiled without a warning (${status}):\n${err}")
@@ -107,7 +111,7 @@ endif()
 # bigcalc runs from the prefix without help.
 set(shared_prefix ${WORK_DIR}/shared-prefix)
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/shared-build -G Ninja -DCMAKE_BUILD_TYPE=Release
-    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DBUILD_SHARED_LIBS=ON -DBIGCALC_BUILD_TESTS=OFF
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DBUILD_SHARED_LIBS=ON -DBIGCALC_BUILD_TESTS=OFF
     -DBIGCALC_BUILD_BENCHMARKS=OFF)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/shared-build)
 run(${CMAKE_COMMAND} --install ${WORK_DIR}/shared-build --prefix ${shared_prefix})
