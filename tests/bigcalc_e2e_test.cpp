@@ -124,6 +124,9 @@ TEST(BigcalcEndToEnd, IgnoresItsArguments)
 // accepts one of those two, and ends there.
 TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
 {
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "an emulator's own memory is under the same limit";
+    }
     std::string input;
     std::string want;
     for (int i = 1; i <= 5000; ++i) {
@@ -166,6 +169,9 @@ TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
 // illegal for its leading zero.
 TEST(BigcalcEndToEnd, HugeTokenInBoundedMemory)
 {
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "an emulator's own memory is under the same limit";
+    }
     const TempDir dir;
     {
         std::ofstream in(dir.path() / "in.txt", std::ios::binary);

@@ -78,6 +78,9 @@ std::vector<std::string> withFaults(std::vector<std::string> settings)
 // nothing.
 TEST(BigcalcEndToEnd, FailedReadIsAnError)
 {
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the fault shim is preloaded only into the build's own bigcalc";
+    }
     const std::string input = "+ 5 12345\n+ 1 1\n";
     const TempDir dir;
     writeFile(dir.path() / "in.txt", input);
@@ -119,6 +122,9 @@ ManyRecords manyRecords()
 // Interrupted reads alone: the whole output, status 0.
 TEST(BigcalcEndToEnd, InterruptedReadsAreRetried)
 {
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the fault shim is preloaded only into the build's own bigcalc";
+    }
     const ManyRecords many = manyRecords();
     RunOptions options;
     options.environment = withFaults({"READ_EINTR=1"});
@@ -132,6 +138,9 @@ TEST(BigcalcEndToEnd, InterruptedReadsAreRetried)
 // byte still comes out once, in order, and the run succeeds.
 TEST(BigcalcEndToEnd, ShortInterruptedAndBlockedWritesLoseNothing)
 {
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the fault shim is preloaded only into the build's own bigcalc";
+    }
     const ManyRecords many = manyRecords();
     for (const char* faults : {"short", "eintr", "eagain", "short,eintr,eagain"}) {
         RunOptions options;
@@ -160,6 +169,9 @@ TEST(BigcalcEndToEnd, SlowNonBlockingPipeGetsTheWholeOutput)
 // were written, also when it fails in the middle of a block or of a line.
 TEST(BigcalcEndToEnd, FailedWriteReportsItsError)
 {
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the fault shim is preloaded only into the build's own bigcalc";
+    }
     const ManyRecords many = manyRecords();
     for (const std::size_t failAfter : {std::size_t{0}, std::size_t{5}, std::size_t{65536}, std::size_t{100000}}) {
         RunOptions options;

@@ -15,7 +15,28 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The bigcalc under test: the build's own, or the one named by the
+// environment: BIGCALC_UNDER_TEST, a build for another machine, run by
+// BIGCALC_LAUNCHER (such as qemu-s390x) when that is set.
+inline const char* bigcalcUnderTest()
+{
+    const char* other = std::getenv("BIGCALC_UNDER_TEST");
+    return other != nullptr && *other != '\0' ? other : BIGCALC_PATH;
+}
+
+inline const char* bigcalcLauncher()
+{
+    const char* launcher = std::getenv("BIGCALC_LAUNCHER");
+    return launcher != nullptr && *launcher != '\0' ? launcher : nullptr;
+}
+
+// A bigcalc built elsewhere is linked statically and may run under an
+// emulator: a preloaded library and a limit on the address space, which the
+// tests of faults and of memory use, do not reach it as they would.
+inline bool testingAnotherBuild() { return bigcalcUnderTest() != std::string_view(BIGCALC_PATH); }
 
 struct RunResult {
     int status = -1; // exit status, or -1 when bigcalc did not exit normally
@@ -90,6 +111,11 @@ inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions
     if (options.stdoutSlowPipe && pipe(slowPipe) != 0) {
         std::abort();
     }
+    const char* const program = bigcalcUnderTest();
+    const char* const launcher = bigcalcLauncher();
+    char* const plainArgv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
+    char* const launchedArgv[] = {const_cast<char*>(launcher), const_cast<char*>(program), const_cast<char*>(argument),
+                                  nullptr};
     const pid_t child = fork();
     if (child == 0) {
         // Only async-signal-safe calls from here to exec.
@@ -121,8 +147,11 @@ inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions
             const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
             setrlimit(RLIMIT_AS, &limit);
         }
-        char* const argv[] = {const_cast<char*>(BIGCALC_PATH), const_cast<char*>(argument), nullptr};
-        execve(BIGCALC_PATH, argv, envp.data());
+        if (launcher != nullptr) {
+            execvpe(launcher, launchedArgv, envp.data());
+        } else {
+            execve(program, plainArgv, envp.data());
+        }
         _exit(127);
     }
     RunResult result;
