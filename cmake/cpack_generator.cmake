@@ -7,3 +7,9 @@ if(CPACK_GENERATOR MATCHES "^(TGZ|TXZ|TBZ2|ZIP|7Z|STGZ)$")
 else()
     unset(ENV{BIGCALC_PC_RELOCATABLE})
 endif()
+
+if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_BIGCALC_SHARED)
+    message(FATAL_ERROR "bigcalc: a shared build (BUILD_SHARED_LIBS=ON) is not packaged as a .deb: Debian ships "
+                        "a shared library in a package of its own, named for its soname. Package the default, "
+                        "static build (cmake --workflow --preset package), or use cpack -G TGZ.")
+endif()

@@ -4,8 +4,6 @@
 # in a shared build, libbigint.so.N) and libbigint-dev (everything needed to
 # build against the library: headers, the library itself or its link, the
 # CMake package and bigint.pc). The .tar.gz holds all of it in one archive.
-set(BIGCALC_PACKAGE_MAINTAINER "The bigcalc authors"
-    CACHE STRING "The Maintainer field of the .deb packages: a packager sets \"Name <address>\" here")
 
 set(CPACK_PACKAGE_NAME bigcalc)
 set(CPACK_PACKAGE_VENDOR "The bigcalc authors")
@@ -48,5 +46,10 @@ endif()
 # Run by cpack for each generator, before it installs: an archive is
 # unpacked anywhere, so its bigint.pc finds its prefix from where it lies.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generator.cmake)
+
+# A shared build would put libbigint.so.N into the program's package, which
+# is not how Debian ships a shared library (a package of its own named for
+# the soname, with its shlibs and ldconfig trigger): cpack refuses it.
+set(CPACK_BIGCALC_SHARED ${BUILD_SHARED_LIBS})
 
 include(CPack)
