@@ -21,6 +21,7 @@ if(CLANG_FORMAT AND CLANG_TIDY)
         ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
         ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h
         ${PROJECT_SOURCE_DIR}/tests/install/consumer/*.cpp ${PROJECT_SOURCE_DIR}/tests/install/consumer/*.h
+        ${PROJECT_SOURCE_DIR}/tests/install/parent/*.cpp
         ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
     set(tidy_sources ${lint_sources})
     list(FILTER tidy_sources INCLUDE REGEX "/(bigint|app|bench|tests)/[^/]*\\.cpp$")

@@ -1,8 +1,9 @@
 # Installs the built project into a fresh prefix and checks what a user and a
 # packager get: the files, the program, the manual page, another project built
 # on the library through its CMake package (a shared library of its own on the
-# static bigint) and through pkg-config, and a shared build of the project
-# that runs from its own prefix.
+# static bigint) and through pkg-config, a project that adds this one with
+# add_subdirectory, and a shared build of the project that runs from its own
+# prefix.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -DCXX_FLAGS=... -DVERSION=...
 #         -DRELEASE_DATE=... -DLIBDIR=... -DPKG_CONFIG=... -DGROFF=... -P check_install.cmake
 
@@ -106,6 +107,36 @@ execute_process(COMMAND ${CXX_COMPILER} -std=c++20 ${cxx_flags} -Wall -Werror -c
 if(status EQUAL 0 OR NOT err MATCHES "ignoring return value")
     message(FATAL_ERROR "an unused a + b compiled without a warning (${status}):\n${err}")
 endif()
+
+# A parent project through add_subdirectory: it builds and runs against
+# bigint::bigint, cannot reach the record loop's headers, and installs only
+# its own program, unless it asks for ours.
+set(parent ${WORK_DIR}/parent)
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/parent -B ${parent} -G Ninja -DBIGCALC_SOURCE=${SOURCE_DIR}
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+run(${CMAKE_COMMAND} --build ${parent})
+run(${parent}/parent)
+if(NOT out STREQUAL "-42\n")
+    message(FATAL_ERROR "the parent project printed:\n${out}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${parent} --target reaches_app RESULT_VARIABLE status
+    OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(status EQUAL 0 OR NOT out MATCHES "app/batch.h")
+    message(FATAL_ERROR "a parent project can include app/batch.h (${status}):\n${out}")
+endif()
+run(${CMAKE_COMMAND} --install ${parent} --prefix ${WORK_DIR}/parent-prefix)
+file(GLOB_RECURSE installed RELATIVE ${WORK_DIR}/parent-prefix ${WORK_DIR}/parent-prefix/*)
+if(NOT installed STREQUAL "bin/parent")
+    message(FATAL_ERROR "the parent project installed more than its own program: ${installed}")
+endif()
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/parent -B ${parent} -DBIGCALC_INSTALL=ON)
+run(${CMAKE_COMMAND} --build ${parent})
+run(${CMAKE_COMMAND} --install ${parent} --prefix ${WORK_DIR}/parent-prefix-all)
+foreach(file bin/bigcalc include/bigint/strint.h share/man/man1/bigcalc.1.gz)
+    if(NOT EXISTS ${WORK_DIR}/parent-prefix-all/${file})
+        message(FATAL_ERROR "BIGCALC_INSTALL=ON in a parent project did not install ${file}")
+    endif()
+endforeach()
 
 # A shared build installs libbigint.so with its version links, and its
 # bigcalc runs from the prefix without help.

@@ -1,0 +1,11 @@
+// Uses the library as a subproject's target gives it.
+
+#include <bigint/operators.h>
+
+#include <iostream>
+
+int main()
+{
+    std::cout << StrInt("-7") * StrInt("6") << '\n';
+    return 0;
+}
