@@ -11,7 +11,7 @@ LineWriter::~LineWriter() { flush(); }
 void LineWriter::line(std::int64_t record, std::string_view first, std::string_view second)
 {
     // The record loop's lines are a result or a message: never longer.
-    assert(first.size() + second.size() <= kMaxLine - 22);
+    assert(first.size() + second.size() <= kMaxText);
     if (kMaxLine > kCapacity - used_) {
         flush();
     }

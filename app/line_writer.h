@@ -22,9 +22,11 @@ public:
 // costs a copy, not a write; nothing is written per line.
 class LineWriter {
 public:
-    // The longest line: the widest record number, a blank, a result of
-    // 200 digits with its sign (longer than any message) and the line feed.
-    static constexpr std::size_t kMaxLine = 20 + 1 + 201 + 1;
+    // The longest text of a line: a result of 200 digits with its sign,
+    // longer than any message; and the longest line: the widest record
+    // number, a blank, that text and the line feed.
+    static constexpr std::size_t kMaxText = 201;
+    static constexpr std::size_t kMaxLine = 20 + 1 + kMaxText + 1;
 
     explicit LineWriter(ByteSink& out);
     LineWriter(const LineWriter&) = delete;
@@ -32,7 +34,7 @@ public:
     ~LineWriter(); // writes what is left; flush() first to see whether it failed
 
     // Appends the line "<record> <first><second>\n".
-    // Precondition: first and second together are at most 201 bytes.
+    // Precondition: first and second together are at most kMaxText bytes.
     void line(std::int64_t record, std::string_view first, std::string_view second = {});
 
     // Writes what is collected. Returns false once the sink has failed.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bigint/magnitude_core.h"
+#include "bigint/strint.h"
 
 // The doors from outside to the digit algorithms: each checks what its
 // algorithm relies on (canonical texts of at most 200 digits, and the order
@@ -12,13 +13,11 @@
 
 namespace {
 
-constexpr std::size_t kMaxDigits = 200;
-
 // Throws std::invalid_argument unless `text`, the argument `name` of
 // `function`, is a canonical digit text of 1 to 200 digits.
 void requireOperand(const char* function, const char* name, const std::string& text)
 {
-    if (text.size() > kMaxDigits) {
+    if (text.size() > StrInt::kMaxDigits) { // the most a StrInt holds
         throw std::invalid_argument(std::string(function) + ": " + name + " has more than 200 digits");
     }
     if (!isCanonicalDigitText(text)) {

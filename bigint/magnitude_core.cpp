@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bigint/digit_text.h"
 #include "bigint/group_multiplication.h"
 #include "bigint/limb_division.h"
 #include "bigint/magnitude.h"
@@ -202,14 +203,8 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
     if (lb <= kLimbDigits) {
         // A divisor of at most 18 digits keeps every window below 10 * b <
         // 10^19 < 2^64: one word holds it, and each step is one word operation.
-        std::uint64_t divisor = 0;
-        for (const char c : b) {
-            divisor = divisor * 10 + static_cast<std::uint64_t>(digitValue(c));
-        }
-        std::uint64_t window = 0;
-        for (std::size_t i = 0; i < lb - 1; ++i) {
-            window = window * 10 + static_cast<std::uint64_t>(digitValue(a[i]));
-        }
+        const std::uint64_t divisor = digitsValue(b.data(), b.data() + lb);
+        std::uint64_t window = digitsValue(a.data(), a.data() + lb - 1);
         for (std::size_t i = lb - 1; i < a.size(); ++i) {
             window = window * 10 + static_cast<std::uint64_t>(digitValue(a[i]));
             unsigned count = 0;
