@@ -45,10 +45,9 @@ def panel(x0, y0, operator, caption, series):
     """One operator's panel as SVG elements, its top left corner at (x0, y0)."""
     points = [p for program in COLOURS for p in series.get((operator, program), [])]
     top = max(ns for _, ns in points) * 1.1
-    # A round step for the time axis: 1, 2 or 5 times a power of ten.
-    step = 1.0
-    while top / step > 5:
-        step *= 2 if str(step)[0] == "1" else 2.5 if str(step)[0] == "2" else 2
+    # A round step for the time axis, at most five steps to the top: 1, 2 or
+    # 5 times a power of ten.
+    step = next(m * 10**e for e in range(12) for m in (1, 2, 5) if top / (m * 10**e) <= 5)
     px = lambda n: x0 + MARGIN + (n - 0) / 200 * (PANEL_W - MARGIN - 10)
     py = lambda ns: y0 + PANEL_H - 30 - ns / top * (PANEL_H - 60)
     out = [f'<text x="{x0 + MARGIN}" y="{y0 + 16}" font-weight="bold">{operator}</text>',
