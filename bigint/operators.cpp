@@ -14,65 +14,62 @@ using bigint::detail::addMagnitudes;
 using bigint::detail::magnitudeLess;
 using bigint::detail::subtractMagnitudes;
 
-const std::string kNegative = "-";
-const std::string kNonNegative;
-
 bool isZero(const StrInt& x) { return isZeroText(x.digits()); }
+
+// The sign as the arithmetic uses it. Signs are passed as flags, never as
+// texts: a namespace-scope string constant would have to be constructed
+// before use, and a program's own static initialization may come first.
+bool isNegative(const StrInt& x) { return !x.sign().empty(); }
 
 // Every result is built here, so that a result of more than 200 digits
 // throws MyTooLarge, and so that zero has no sign, whichever way it was
 // reached. The operands are StrInt values, so the digit texts the arithmetic
 // makes of them are canonical and are not checked again.
-StrInt makeResult(const std::string& sign, std::string digits)
+StrInt makeResult(bool negative, std::string digits)
 {
-    return bigint::detail::ResultBuilder::build(sign, std::move(digits));
+    return bigint::detail::ResultBuilder::build(negative, std::move(digits));
 }
 
-StrInt zero() { return StrInt("0"); }
+StrInt zero() { return makeResult(false, "0"); }
 
-// The sign of a product or quotient: "-" exactly when the signs differ.
-const std::string& productSign(const StrInt& a, const StrInt& b)
-{
-    return a.sign() == b.sign() ? kNonNegative : kNegative;
-}
+// The sign of a product or quotient: negative exactly when the signs differ.
+bool productNegative(const StrInt& a, const StrInt& b) { return isNegative(a) != isNegative(b); }
 
-// The sign text of -x.
-const std::string& turnedSign(const StrInt& x) { return x.sign().empty() ? kNegative : kNonNegative; }
-
-// a + b, where b has the sign text bSign in place of its own, so that a - b
-// needs no negated copy of b.
-StrInt signedSum(const StrInt& a, const std::string& bSign, const StrInt& b)
+// a + b, where b is negative when bNegative, whatever its own sign, so that
+// a - b needs no negated copy of b.
+StrInt signedSum(const StrInt& a, bool bNegative, const StrInt& b)
 {
     // 0 + b == b and a + 0 == a.
     if (isZero(a)) {
-        return makeResult(bSign, b.digits());
+        return makeResult(bNegative, b.digits());
     }
     if (isZero(b)) {
-        return makeResult(a.sign(), a.digits());
+        return makeResult(isNegative(a), a.digits());
     }
     // The result takes the sign of the operand of larger magnitude; at equal
     // magnitudes that is a, and with opposite signs the result is zero.
     const bool bLarger = magnitudeLess(a.digits(), b.digits());
     const std::string& larger = bLarger ? b.digits() : a.digits();
     const std::string& smaller = bLarger ? a.digits() : b.digits();
-    const std::string& resultSign = bLarger ? bSign : a.sign();
+    const bool resultNegative = bLarger ? bNegative : isNegative(a);
     // x + y == +(|x| + |y|) for like signs; x + (-y) == ±(|x| - |y|) otherwise.
-    std::string digits = a.sign() == bSign ? addMagnitudes(larger, smaller) : subtractMagnitudes(larger, smaller);
+    std::string digits =
+        isNegative(a) == bNegative ? addMagnitudes(larger, smaller) : subtractMagnitudes(larger, smaller);
     // The full sum is formed first; the constructor then refuses a 201st digit.
-    return makeResult(resultSign, std::move(digits));
+    return makeResult(resultNegative, std::move(digits));
 }
 
 } // namespace
 
-StrInt operator+(const StrInt& a, const StrInt& b) { return signedSum(a, b.sign(), b); }
+StrInt operator+(const StrInt& a, const StrInt& b) { return signedSum(a, isNegative(b), b); }
 
 StrInt operator-(const StrInt& a, const StrInt& b)
 {
     // a - b == a + (-b): the sum with b's sign turned.
-    return signedSum(a, turnedSign(b), b);
+    return signedSum(a, !isNegative(b), b);
 }
 
-StrInt operator-(const StrInt& a) { return makeResult(turnedSign(a), a.digits()); }
+StrInt operator-(const StrInt& a) { return makeResult(!isNegative(a), a.digits()); }
 
 StrInt bigint::detail::schoolbookProduct(const StrInt& a, const StrInt& b)
 {
@@ -81,7 +78,7 @@ StrInt bigint::detail::schoolbookProduct(const StrInt& a, const StrInt& b)
     }
     // operator* has refused the products sure to be too long; one that may
     // still have a digit too many is refused once it is formed.
-    return makeResult(productSign(a, b), multiplyMagnitudes(a.digits(), b.digits()));
+    return makeResult(productNegative(a, b), multiplyMagnitudes(a.digits(), b.digits()));
 }
 
 StrInt bigint::detail::truncatedQuotient(const StrInt& a, const StrInt& b)
@@ -96,7 +93,7 @@ StrInt bigint::detail::truncatedQuotient(const StrInt& a, const StrInt& b)
         return zero();
     }
     std::string remainder;
-    return makeResult(productSign(a, b), divideMagnitudes(a.digits(), b.digits(), remainder));
+    return makeResult(productNegative(a, b), divideMagnitudes(a.digits(), b.digits(), remainder));
 }
 
 StrInt bigint::detail::truncatedRemainder(const StrInt& a, const StrInt& b)
@@ -115,5 +112,5 @@ StrInt bigint::detail::truncatedRemainder(const StrInt& a, const StrInt& b)
     std::string remainder;
     divideMagnitudes(a.digits(), b.digits(), remainder);
     // The remainder has the sign of a, and zero none.
-    return makeResult(a.sign(), std::move(remainder));
+    return makeResult(isNegative(a), std::move(remainder));
 }

@@ -1,11 +1,31 @@
 #include "bigint/strint.h"
 
+#include <algorithm>
 #include <cassert>
 #include <istream>
 #include <ostream>
 #include <utility>
 
 #include "bigint/magnitude.h"
+
+namespace {
+
+// What the standard inserters do when their stream buffer throws: the stream
+// is marked bad and, when badbit is among its exceptions(), the buffer's own
+// failure is passed on rather than the stream's. Call from a catch block.
+void markBadAndRethrowIfAsked(std::ios& stream)
+{
+    if ((stream.exceptions() & std::ios_base::badbit) != 0) {
+        try {
+            stream.setstate(std::ios_base::badbit);
+        } catch (const std::ios_base::failure&) { // the buffer's failure is the one to pass on
+        }
+        throw;
+    }
+    stream.setstate(std::ios_base::badbit);
+}
+
+} // namespace
 
 StrInt::StrInt(std::string_view text) { assign(text); }
 
@@ -49,12 +69,14 @@ void StrInt::storeText(std::string_view text)
 {
     assert(checkText(text) == TextCheck::valid);
     const bool negative = text.front() == '-';
+    // The digits first, as in copy assignment: a failed allocation leaves the
+    // value as it was, and the sign's change below cannot fail.
+    digits_.assign(text.substr(negative ? 1 : 0));
     if (!negative) {
         sign_.clear();
     } else if (sign_.empty()) {
         sign_.push_back('-');
     }
-    digits_.assign(text.substr(negative ? 1 : 0));
 }
 
 namespace bigint::detail {
@@ -84,17 +106,8 @@ std::string_view readToken(std::istream& in, TokenBuffer& buffer)
             }
         } catch (...) {
             // A failed read (libstdc++'s filebuf throws on one) ends the input
-            // where it happened, as the stream's own extractors do: the stream
-            // is marked bad, and when badbit is among its exceptions() the
-            // failure itself is rethrown rather than the stream's own.
-            if ((in.exceptions() & std::ios_base::badbit) != 0) {
-                try {
-                    in.setstate(std::ios_base::badbit);
-                } catch (const std::ios_base::failure&) { // the read's own failure is the one to pass on
-                }
-                throw;
-            }
-            state |= std::ios_base::badbit;
+            // where it happened, as the stream's own extractors do.
+            markBadAndRethrowIfAsked(in);
         }
         if (kept == 0) {
             state |= std::ios_base::failbit;
@@ -106,7 +119,61 @@ std::string_view readToken(std::istream& in, TokenBuffer& buffer)
 
 } // namespace bigint::detail
 
-std::ostream& operator<<(std::ostream& out, const StrInt& value) { return out << value.sign() << value.digits(); }
+namespace {
+
+// Writes `count` copies of `fill`; false when the buffer takes fewer.
+bool writeFill(std::streambuf& buffer, char fill, std::streamsize count)
+{
+    char block[64];
+    std::fill_n(block, sizeof block, fill);
+    while (count > 0) {
+        const std::streamsize chunk = std::min<std::streamsize>(count, sizeof block);
+        if (buffer.sputn(block, chunk) != chunk) {
+            return false;
+        }
+        count -= chunk;
+    }
+    return true;
+}
+
+bool writeText(std::streambuf& buffer, const std::string& text)
+{
+    const auto size = static_cast<std::streamsize>(text.size());
+    return buffer.sputn(text.data(), size) == size;
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, const StrInt& value)
+{
+    const std::ostream::sentry ready(out);
+    if (!ready) {
+        return out;
+    }
+    // One field, as num_put writes an integer: the fill goes before the
+    // value (right, the default), after it (left), or between the sign and
+    // the digits (internal).
+    const auto size = static_cast<std::streamsize>(value.sign().size() + value.digits().size());
+    const std::streamsize padding = out.width() > size ? out.width() - size : 0;
+    const std::ios_base::fmtflags adjust = out.flags() & std::ios_base::adjustfield;
+    try {
+        std::streambuf& buffer = *out.rdbuf();
+        const char fill = out.fill();
+        const bool written =
+            (adjust == std::ios_base::left || adjust == std::ios_base::internal || writeFill(buffer, fill, padding)) &&
+            writeText(buffer, value.sign()) &&
+            (adjust != std::ios_base::internal || writeFill(buffer, fill, padding)) &&
+            writeText(buffer, value.digits()) && (adjust != std::ios_base::left || writeFill(buffer, fill, padding));
+        out.width(0);
+        if (!written) {
+            out.setstate(std::ios_base::badbit);
+        }
+    } catch (...) {
+        out.width(0);
+        markBadAndRethrowIfAsked(out);
+    }
+    return out;
+}
 
 namespace {
 
@@ -114,7 +181,7 @@ namespace {
 bool isNegative(const StrInt& value) noexcept { return !value.sign().empty() && !isZeroText(value.digits()); }
 
 // Canonical digit texts order by length, then byte by byte.
-std::strong_ordering compareMagnitudes(const std::string& x, const std::string& y) noexcept
+std::weak_ordering compareMagnitudes(const std::string& x, const std::string& y) noexcept
 {
     return x.size() != y.size() ? x.size() <=> y.size() : x.compare(y) <=> 0;
 }
@@ -126,11 +193,11 @@ bool operator==(const StrInt& a, const StrInt& b) noexcept
     return isNegative(a) == isNegative(b) && a.digits() == b.digits();
 }
 
-std::strong_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept
+std::weak_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept
 {
     const bool negative = isNegative(a);
     if (negative != isNegative(b)) {
-        return negative ? std::strong_ordering::less : std::strong_ordering::greater;
+        return negative ? std::weak_ordering::less : std::weak_ordering::greater;
     }
     // Among negative values the larger magnitude is the smaller value.
     return negative ? compareMagnitudes(b.digits(), a.digits()) : compareMagnitudes(a.digits(), b.digits());

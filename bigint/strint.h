@@ -28,7 +28,12 @@ class ResultBuilder; // builds the operators' results; internal to the library
 // Zero read from the text "-0" keeps its "-" as read; every arithmetic result
 // drops it (operators.h), so a zero is never written with a sign.
 //
-// A plain value: copied and assigned member by member, never validated again.
+// A regular value: copies are member by member and never validated again;
+// copy assignment gives the strong guarantee (on a failed allocation the
+// target keeps its value). A move leaves its source the value 0 (sign "",
+// digits "0"), so that a moved-from StrInt is still a number every operation
+// takes; moves never allocate and never throw.
+//
 // The two constructors, and assign() with the steps of the text one, are the
 // only ways in from outside the library, and every one of them checks the
 // whole representation in every build, so that no value the arithmetic sees
@@ -50,6 +55,39 @@ public:
     // text ("", "007", "12a"): the length is judged first, as text input does.
     StrInt(std::string sign, std::string digits);
 
+    StrInt(const StrInt&) = default;
+    StrInt(StrInt&& other) noexcept : sign_(std::move(other.sign_)), digits_(std::move(other.digits_))
+    {
+        other.becomeZero();
+    }
+    ~StrInt() = default;
+
+    StrInt& operator=(const StrInt& other)
+    {
+        // The digits first: theirs is the only copy that can allocate, and a
+        // failed one leaves both members as they were. A sign text ("" or "-")
+        // always fits in a string's own storage, so its copy cannot fail.
+        digits_ = other.digits_;
+        sign_ = other.sign_;
+        return *this;
+    }
+
+    StrInt& operator=(StrInt&& other) noexcept
+    {
+        if (this != &other) { // x = std::move(x) leaves x as it was
+            sign_.swap(other.sign_);
+            digits_.swap(other.digits_);
+            other.becomeZero();
+        }
+        return *this;
+    }
+
+    friend void swap(StrInt& a, StrInt& b) noexcept
+    {
+        a.sign_.swap(b.sign_);
+        a.digits_.swap(b.digits_);
+    }
+
     [[nodiscard]] const std::string& sign() const noexcept { return sign_; }
     [[nodiscard]] const std::string& digits() const noexcept { return digits_; }
 
@@ -69,14 +107,22 @@ private:
     // Stores a text that checkText found valid.
     void storeText(std::string_view text);
 
-    // The operators' way in: the arithmetic guarantees a sign text and a
-    // canonical digit text, so only the length is left to check, and is
-    // checked by the builder. Precondition: both, and at most 200 digits.
+    // The operators' way in: the arithmetic guarantees a canonical digit
+    // text, so only the length is left to check, and is checked by the
+    // builder. Precondition: canonical, at most 200 digits.
     struct Trusted {};
-    StrInt(Trusted /*unused*/, const std::string& sign, std::string digits) : sign_(sign), digits_(std::move(digits))
+    StrInt(Trusted /*unused*/, bool negative, std::string digits)
+        : sign_(negative ? "-" : ""), digits_(std::move(digits))
     {
-        assert(sign_.empty() || sign_ == "-");
         assert(digits_.size() <= kMaxDigits && isCanonicalDigitText(digits_));
+    }
+
+    // The value 0, left in a moved-from value. Never allocates: "0" fits in
+    // any string's own storage, which a moved-from string keeps.
+    void becomeZero() noexcept
+    {
+        sign_.clear();
+        digits_.assign(1, '0');
     }
 
     std::string sign_;
@@ -143,13 +189,17 @@ inline std::istream& operator>>(std::istream& in, StrInt& value)
     return in;
 }
 
-// Writes sign() immediately followed by digits().
+// Writes sign() immediately followed by digits() as one field, as an integer
+// is written: padded with fill() to width(), on the left by default, on the
+// right for std::left, and between the sign and the digits for
+// std::internal; then width() is 0 again.
 std::ostream& operator<<(std::ostream& out, const StrInt& value);
 
 // Values compare as the integers they are, so a "-0" read from text equals
-// 0; a != b and the orderings <, <=, >, >= follow from these two.
+// 0; a != b and the orderings <, <=, >, >= follow from these two. The order
+// is weak, not strong: "-0" and "0" are equal yet print apart.
 [[nodiscard]] bool operator==(const StrInt& a, const StrInt& b) noexcept;
-[[nodiscard]] std::strong_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept;
+[[nodiscard]] std::weak_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept;
 
 // Hashes the value, not its text: "-0" and "0" hash alike, as they are equal.
 template <>

@@ -204,6 +204,13 @@ TEST(Misuse, TextInputFollowsTheStreamsExceptionMask)
     empty.exceptions(std::ios_base::badbit);
     EXPECT_THROW(empty >> value, MyIllegal);
     EXPECT_EQ(value.digits(), "5");
+
+    // Under a mask of failbit the stream's own failure at the missing token
+    // comes first, as from the standard extractors.
+    std::istringstream ended("   ");
+    ended.exceptions(std::ios_base::failbit);
+    EXPECT_THROW(ended >> value, std::ios_base::failure);
+    EXPECT_EQ(value.digits(), "5");
 }
 
 } // namespace

@@ -22,7 +22,7 @@ namespace {
 
 std::string text(const StrInt& value) { return value.sign() + value.digits(); }
 
-int sign(std::strong_ordering order) { return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0; }
+int sign(std::weak_ordering order) { return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0; }
 
 int gmpSign(int comparison) { return comparison < 0 ? -1 : comparison > 0 ? 1 : 0; }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// Constants of a program's own, computed by the library during static
+// initialization (static_init_constants.cpp), before main and perhaps before
+// the library's own static initialization.
+
+#include <string>
+
+#include "bigint/strint.h"
+
+extern const StrInt kSum;              // 5 + -8
+extern const StrInt kDifference;       // 5 - 8
+extern const StrInt kProduct;          // -7 * 6
+extern const StrInt kQuotient;         // 7 / -2
+extern const StrInt kRemainder;        // -7 % 2
+extern const StrInt kNegation;         // -(9)
+extern const StrInt kFromParts;        // StrInt("-", "12")
+extern const StrInt kCompound;         // 100 += -1, then *= -3
+extern const bool kNegativeIsLess;     // -1 < 0
+extern const std::string kProductText; // the text of kProduct, read at static initialization
