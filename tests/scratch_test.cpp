@@ -1,0 +1,32 @@
+// The digit algorithms' scratch storage under AddressSanitizer: a write past
+// the elements asked for is reported even where the stack storage behind
+// them has room, as one past a heap block would be.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "bigint/scratch.h"
+
+namespace {
+
+TEST(Scratch, AnOverrunWithinTheCapacityIsReported)
+{
+#ifndef BIGINT_ADDRESS_SANITIZER
+    GTEST_SKIP() << "only AddressSanitizer can see an overrun within the capacity";
+#else
+    const auto overrun = [](std::size_t asked, std::size_t index) {
+        bigint::detail::Scratch<std::uint64_t, 16> scratch(asked);
+        volatile std::uint64_t* const data = scratch.data();
+        data[index] = 1;
+    };
+    overrun(4, 3); // the last element asked for is there to use
+    EXPECT_DEATH(overrun(4, 12), "use-after-poison");
+    EXPECT_DEATH(overrun(4, 4), "use-after-poison");
+    // Poisoned once more for each new scratch, and clean once it is gone.
+    overrun(16, 15);
+    EXPECT_DEATH(overrun(20, 20), "heap-buffer-overflow");
+#endif
+}
+
+} // namespace
