@@ -7,11 +7,28 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+// The failures to open that mean the file is not there for this user to
+// read, as against the system failing to open a file that is.
+bool meansNoFile(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM || error == ELOOP;
+}
+
+} // namespace
+
 InputFile::InputFile(const char* name) : name_(name)
 {
     fd_ = ::open(name, O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        if (!meansNoFile(errno)) {
+            throw InputError("cannot open " + name_ + ": " + std::strerror(errno));
+        }
+        return;
+    }
     struct stat status {};
-    if (fd_ >= 0 && (::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode))) {
+    if (::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode)) {
         // A directory opens but has no bytes to give: it is no input at all.
         ::close(fd_);
         fd_ = -1;
@@ -39,4 +56,17 @@ std::size_t InputFile::read(char* buffer, std::size_t size)
             throw InputError("cannot read " + name_ + ": " + std::strerror(errno));
         }
     }
+}
+
+bool InputFile::isAlsoOpenAs(int fd) const
+{
+    struct stat input {};
+    struct stat other {};
+    if (fd_ < 0 || ::fstat(fd_, &input) != 0 || ::fstat(fd, &other) != 0) {
+        return false;
+    }
+    // As cat decides it: the same regular file, and bytes left to read. An
+    // output that emptied the file first (`bigcalc > in.txt`) leaves none.
+    return S_ISREG(other.st_mode) && input.st_dev == other.st_dev && input.st_ino == other.st_ino &&
+           ::lseek(fd_, 0, SEEK_CUR) < input.st_size;
 }

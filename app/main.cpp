@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -14,18 +15,28 @@
 
 namespace {
 
-// The one line on standard error of a run that failed. Allocates nothing, so
-// that it can report running out of memory.
+// The one line on standard error of a run that failed, "bigcalc: <what>"
+// or "bigcalc: <what>: <cause>". Built whole and written with one write(2),
+// so that the lines of runs sharing a standard error (as under xargs -P)
+// never interleave. Allocates nothing, so that it can report running out of
+// memory.
 int fail(const char* what, const char* cause = nullptr)
 {
-    OutputFile err(STDERR_FILENO);
-    err.write("bigcalc: ", std::strlen("bigcalc: "));
-    err.write(what, std::strlen(what));
+    char line[1024];
+    std::size_t used = 0;
+    const auto append = [&](const char* text) {
+        const std::size_t size = std::min(std::strlen(text), sizeof line - 1 - used);
+        std::copy_n(text, size, line + used);
+        used += size;
+    };
+    append("bigcalc: ");
+    append(what);
     if (cause != nullptr) {
-        err.write(": ", 2);
-        err.write(cause, std::strlen(cause));
+        append(": ");
+        append(cause);
     }
-    err.write("\n", 1);
+    line[used++] = '\n';
+    OutputFile(STDERR_FILENO).write(line, used);
     return 1;
 }
 
@@ -39,18 +50,25 @@ int main()
     try {
         // A missing or unreadable file reads as empty: no output, status 0.
         InputFile in("in.txt");
+        // Output appended to in.txt itself would be read back as records.
+        if (in.isAlsoOpenAs(STDOUT_FILENO)) {
+            return fail("in.txt: input file is output file");
+        }
         runBatch(in, out);
     } catch (const std::bad_alloc&) {
         status = fail("out of memory");
     } catch (const std::exception& error) {
-        // A failed read of in.txt, or anything else the run could not go on from.
+        // A failed open or read of in.txt, or anything else the run could
+        // not go on from.
         status = fail(error.what());
     } catch (...) {
         status = fail("unexpected failure");
     }
     // The lines collected before any failure have been written on the way
-    // out of runBatch; a write that failed is reported with its own errno.
-    if (out.error() != 0) {
+    // out of runBatch; a write that failed is reported with its own errno,
+    // unless the run had failed already: one line, the first failure. (Once
+    // a write fails the loop stops, so no later failure can come after it.)
+    if (status == 0 && out.error() != 0) {
         status = fail("cannot write standard output", std::strerror(out.error()));
     }
     return status;

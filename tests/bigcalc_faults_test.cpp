@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -163,6 +167,113 @@ TEST(BigcalcEndToEnd, SlowNonBlockingPipeGetsTheWholeOutput)
     EXPECT_TRUE(run.out == many.want) << run.out.size() << " bytes of " << many.want.size();
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
+}
+
+// An in.txt that is not there to read is an empty input, said nowhere; one
+// that is there but cannot be opened is a failure of the run, said once.
+TEST(BigcalcEndToEnd, OpenFailures)
+{
+    const TempDir dir;
+    const auto inTxt = dir.path() / "in.txt";
+    const auto expectSilent = [&](const char* what, const RunOptions& options = {}) {
+        const RunResult run = runBigcalcIn(dir.path(), options);
+        EXPECT_EQ(run.out, "") << what;
+        EXPECT_EQ(run.err, "") << what;
+        EXPECT_EQ(run.status, 0) << what;
+    };
+    std::filesystem::create_directory(inTxt);
+    expectSilent("a directory");
+    std::filesystem::remove(inTxt);
+    std::filesystem::create_symlink("in.txt", inTxt);
+    expectSilent("a loop of links");
+    std::filesystem::remove(inTxt);
+    writeFile(dir.path() / "file", "+ 1 1\n");
+    std::filesystem::create_symlink("file/in.txt", inTxt);
+    expectSilent("a path through a file");
+    std::filesystem::remove(inTxt);
+    std::filesystem::create_symlink("nowhere", inTxt);
+    expectSilent("a dangling link");
+    std::filesystem::remove(inTxt);
+
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the fault shim is preloaded only into the build's own bigcalc";
+    }
+    // Permissions, which root does not meet, and the system's own failures,
+    // through the shim.
+    writeFile(inTxt, "+ 1 1\n");
+    for (const int error : {EACCES, EPERM, ENOENT}) {
+        RunOptions options;
+        options.environment = withFaults({"FAIL_OPEN=" + std::to_string(error)});
+        expectSilent(std::strerror(error), options);
+    }
+    for (const int error : {EMFILE, ENFILE, ENOMEM, EIO}) {
+        RunOptions options;
+        options.environment = withFaults({"FAIL_OPEN=" + std::to_string(error)});
+        const RunResult run = runBigcalcIn(dir.path(), options);
+        EXPECT_EQ(run.out, "") << error;
+        EXPECT_EQ(run.err, std::string("bigcalc: cannot open in.txt: ") + std::strerror(error) + "\n");
+        EXPECT_EQ(run.status, 1) << error;
+    }
+}
+
+// `bigcalc >> in.txt` would read its own lines back as records until the
+// disk is full: it is refused before anything is read or written, as cat
+// refuses it. `bigcalc > in.txt` empties the file first: an empty run.
+TEST(BigcalcEndToEnd, OutputIntoTheInputIsRefused)
+{
+    const ManyRecords many = manyRecords();
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", many.input);
+    RunOptions options;
+    options.stdoutPath = (dir.path() / "in.txt").string();
+    options.stdoutAppend = true;
+    const RunResult appended = runBigcalcIn(dir.path(), options);
+    EXPECT_EQ(appended.status, 1);
+    EXPECT_EQ(appended.err, "bigcalc: in.txt: input file is output file\n");
+    EXPECT_TRUE(readFile(dir.path() / "in.txt") == many.input);
+
+    options.stdoutAppend = false;
+    const RunResult emptied = runBigcalcIn(dir.path(), options);
+    EXPECT_EQ(emptied.status, 0);
+    EXPECT_EQ(emptied.err, "");
+    EXPECT_EQ(readFile(dir.path() / "in.txt"), "");
+}
+
+// A read that fails before a write that fails: one line, the first failure.
+TEST(BigcalcEndToEnd, OnlyTheFirstFailureIsSaid)
+{
+    if (testingAnotherBuild() || !std::ifstream("/dev/full")) {
+        GTEST_SKIP() << "needs the fault shim and /dev/full";
+    }
+    const ManyRecords many = manyRecords();
+    RunOptions options;
+    options.stdoutPath = "/dev/full";
+    options.environment = withFaults({"FAIL_READ_AFTER=1000"});
+    const RunResult run = runBigcalc(many.input, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "bigcalc: cannot read in.txt: Input/output error\n");
+}
+
+// Runs in parallel share one standard error, as under xargs -P: each
+// failure line arrives whole, never interleaved with another run's.
+TEST(BigcalcEndToEnd, ParallelFailureLinesStayWhole)
+{
+    if (bigcalcLauncher() != nullptr || !std::ifstream("/dev/full")) {
+        GTEST_SKIP() << "needs /dev/full and a bigcalc that runs without an emulator";
+    }
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", "+ 1 1\n");
+    const std::string errors = (dir.path() / "errors").string();
+    const std::string command = "cd '" + dir.path().string() +
+                                "' && seq 400 | xargs -P 8 -I {} sh -c '\"$0\" > /dev/full' '" + bigcalcUnderTest() +
+                                "' 2>> '" + errors + "'";
+    ASSERT_EQ(std::system(command.c_str()) == -1, false);
+    std::istringstream lines(readFile(errors));
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        ASSERT_EQ(line, "bigcalc: cannot write standard output: No space left on device") << "line " << count + 1;
+    }
+    EXPECT_EQ(count, 400U);
 }
 
 // A write that fails is reported with its own errno, after the bytes that

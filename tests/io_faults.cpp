@@ -14,11 +14,16 @@
 //                       non-blocking pipe does; any combination, by commas.
 //   FAIL_WRITE_AFTER=N  writes to standard output fail with EIO once N bytes
 //                       are written, and are cut short to stop exactly there.
+//   FAIL_OPEN=E         opening "in.txt" fails with the errno E, as it does
+//                       with too many files open (EMFILE) or too little
+//                       memory (ENOMEM).
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
@@ -64,7 +69,43 @@ bool writeFault(const char* fault)
     return faults != nullptr && std::strstr(faults, fault) != nullptr;
 }
 
+using OpenFunction = int (*)(const char*, int, ...);
+
+// An open of "in.txt" made to fail, or the real one.
+int openOrFail(const char* function, const char* path, int flags, va_list rest)
+{
+    const long long error = setting("FAIL_OPEN");
+    if (error > 0 && std::strcmp(path, "in.txt") == 0) {
+        errno = static_cast<int>(error);
+        return -1;
+    }
+    const auto next = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, function));
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(rest, unsigned)) : 0;
+    return next(path, flags, mode);
+}
+
 } // namespace
+
+// With 64-bit file offsets open may be open64: both are the shim's.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): glibc names them with reserved names
+extern "C" int open(const char* path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = openOrFail("open", path, flags, rest);
+    va_end(rest);
+    return fd;
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int open64(const char* path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = openOrFail("open64", path, flags, rest);
+    va_end(rest);
+    return fd;
+}
 
 extern "C" ssize_t read(int fd, void* buf, size_t nbytes) // the names of unistd.h
 {

@@ -84,6 +84,7 @@ inline void writeFile(const std::filesystem::path& path, const std::string& cont
 
 struct RunOptions {
     std::string stdoutPath;               // default: a file in the directory
+    bool stdoutAppend = false;            // stdoutPath opened as `>>` opens it, not as `>`
     bool stdoutClosedPipe = false;        // standard output a pipe nobody reads
     bool stdoutSlowPipe = false;          // a non-blocking pipe, read 4 KiB a millisecond
     bool ignoreSigpipe = false;           // bigcalc starts with SIGPIPE ignored
@@ -132,7 +133,7 @@ inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions
             // A flag of the open pipe itself, so bigcalc sees it as its caller left it.
             fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
         } else {
-            out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            out = open(outPath.c_str(), O_WRONLY | O_CREAT | (options.stdoutAppend ? O_APPEND : O_TRUNC), 0600);
         }
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int devNull = open("/dev/null", O_RDONLY);
