@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "bigint/magnitude.h"
+
 // Where the output lines go.
 class ByteSink {
 public:
@@ -22,10 +24,10 @@ public:
 // costs a copy, not a write; nothing is written per line.
 class LineWriter {
 public:
-    // The longest text of a line: a result of 200 digits with its sign,
+    // The longest text of a line: a result of the most digits with its sign,
     // longer than any message; and the longest line: the widest record
     // number, a blank, that text and the line feed.
-    static constexpr std::size_t kMaxText = 201;
+    static constexpr std::size_t kMaxText = bigint::kMaxDigits + 1;
     static constexpr std::size_t kMaxLine = 20 + 1 + kMaxText + 1;
 
     explicit LineWriter(ByteSink& out);

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "bigint/strint.h"
+#include "bigint/detail/token_reader.h"
 
 // A read of the input that failed. Unlike the end of the input it ends the
 // run as a failure: the record it cut short is not computed.

@@ -3,13 +3,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "bigint/magnitude_core.h"
-#include "bigint/strint.h"
+#include "bigint/detail/digit_texts.h"
 
 // The doors from outside to the digit algorithms: each checks what its
 // algorithm relies on (canonical texts of at most 200 digits, and the order
 // or the nonzero divisor it needs), cheaply, before any digit is touched, and
-// hands over to the unchecked form in bigint::detail.
+// hands over to the unchecked form beneath (bigint/detail/digit_texts.h).
 
 namespace {
 
@@ -17,8 +16,9 @@ namespace {
 // `function`, is a canonical digit text of 1 to 200 digits.
 void requireOperand(const char* function, const char* name, const std::string& text)
 {
-    if (text.size() > StrInt::kMaxDigits) { // the most a StrInt holds
-        throw std::invalid_argument(std::string(function) + ": " + name + " has more than 200 digits");
+    if (text.size() > bigint::kMaxDigits) {
+        throw std::invalid_argument(std::string(function) + ": " + name + " has more than " +
+                                    std::to_string(bigint::kMaxDigits) + " digits");
     }
     if (!isCanonicalDigitText(text)) {
         throw std::invalid_argument(std::string(function) + ": " + name + " is not a canonical digit text");
@@ -36,23 +36,23 @@ void requireOperands(const char* function, const std::string& a, const std::stri
 bool magnitudeLess(const std::string& a, const std::string& b)
 {
     requireOperands("magnitudeLess", a, b);
-    return bigint::detail::magnitudeLess(a, b);
+    return bigint::detail::digitTextLess(a, b);
 }
 
 std::string addMagnitudes(const std::string& a, const std::string& b)
 {
     requireOperands("addMagnitudes", a, b);
     // a + b == b + a: the longer goes first, as the algorithm needs.
-    return a.size() >= b.size() ? bigint::detail::addMagnitudes(a, b) : bigint::detail::addMagnitudes(b, a);
+    return a.size() >= b.size() ? bigint::detail::addDigitTexts(a, b) : bigint::detail::addDigitTexts(b, a);
 }
 
 std::string subtractMagnitudes(const std::string& a, const std::string& b)
 {
     requireOperands("subtractMagnitudes", a, b);
-    if (bigint::detail::magnitudeLess(a, b)) {
+    if (bigint::detail::digitTextLess(a, b)) {
         throw std::invalid_argument("subtractMagnitudes: a is smaller than b");
     }
-    return bigint::detail::subtractMagnitudes(a, b);
+    return bigint::detail::subtractDigitTexts(a, b);
 }
 
 std::string multiplyMagnitudes(const std::string& a, const std::string& b)
@@ -61,7 +61,7 @@ std::string multiplyMagnitudes(const std::string& a, const std::string& b)
     if (isZeroText(a) || isZeroText(b)) {
         return "0";
     }
-    return bigint::detail::multiplyMagnitudes(a, b);
+    return bigint::detail::multiplyDigitTexts(a, b);
 }
 
 std::string divideMagnitudes(const std::string& a, const std::string& b, std::string& remainder)
@@ -71,9 +71,9 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
         throw std::domain_error("divideMagnitudes: b is zero");
     }
     // a < b: nothing of b fits, and all of a remains.
-    if (bigint::detail::magnitudeLess(a, b)) {
+    if (bigint::detail::digitTextLess(a, b)) {
         remainder = a;
         return "0";
     }
-    return bigint::detail::divideMagnitudes(a, b, remainder);
+    return bigint::detail::divideDigitTexts(a, b, remainder);
 }

@@ -1,18 +1,15 @@
 #include "bigint/operators.h"
 
+#include <cassert>
 #include <string>
 #include <utility>
 
+#include "bigint/detail/digit_texts.h"
+#include "bigint/detail/result_builder.h"
 #include "bigint/errors.h"
 #include "bigint/magnitude.h"
-#include "bigint/magnitude_core.h"
-#include "bigint/result_builder.h"
 
 namespace {
-
-using bigint::detail::addMagnitudes;
-using bigint::detail::magnitudeLess;
-using bigint::detail::subtractMagnitudes;
 
 bool isZero(const StrInt& x) { return isZeroText(x.digits()); }
 
@@ -48,13 +45,13 @@ StrInt signedSum(const StrInt& a, bool bNegative, const StrInt& b)
     }
     // The result takes the sign of the operand of larger magnitude; at equal
     // magnitudes that is a, and with opposite signs the result is zero.
-    const bool bLarger = magnitudeLess(a.digits(), b.digits());
+    const bool bLarger = bigint::detail::digitTextLess(a.digits(), b.digits());
     const std::string& larger = bLarger ? b.digits() : a.digits();
     const std::string& smaller = bLarger ? a.digits() : b.digits();
     const bool resultNegative = bLarger ? bNegative : isNegative(a);
     // x + y == +(|x| + |y|) for like signs; x + (-y) == ±(|x| - |y|) otherwise.
-    std::string digits =
-        isNegative(a) == bNegative ? addMagnitudes(larger, smaller) : subtractMagnitudes(larger, smaller);
+    std::string digits = isNegative(a) == bNegative ? bigint::detail::addDigitTexts(larger, smaller)
+                                                    : bigint::detail::subtractDigitTexts(larger, smaller);
     // The full sum is formed first; the constructor then refuses a 201st digit.
     return makeResult(resultNegative, std::move(digits));
 }
@@ -71,46 +68,40 @@ StrInt operator-(const StrInt& a, const StrInt& b)
 
 StrInt operator-(const StrInt& a) { return makeResult(!isNegative(a), a.digits()); }
 
-StrInt bigint::detail::schoolbookProduct(const StrInt& a, const StrInt& b)
+StrInt bigint::detail::MultiplicativeOperators::product(const StrInt& a, const StrInt& b)
 {
     if (isZero(a) || isZero(b)) {
         return zero();
     }
     // operator* has refused the products sure to be too long; one that may
     // still have a digit too many is refused once it is formed.
-    return makeResult(productNegative(a, b), multiplyMagnitudes(a.digits(), b.digits()));
+    return makeResult(productNegative(a, b), bigint::detail::multiplyDigitTexts(a.digits(), b.digits()));
 }
 
-StrInt bigint::detail::truncatedQuotient(const StrInt& a, const StrInt& b)
+StrInt bigint::detail::MultiplicativeOperators::quotient(const StrInt& a, const StrInt& b)
 {
-    // operator/ has refused a zero divisor already; this door is checked
-    // again, since dividing by zero would never end.
-    if (isZero(b)) {
-        throw MyDivideZero();
-    }
+    assert(!isZero(b)); // operator/ refuses it: dividing by zero would never end
     // |a| < |b|: the quotient truncates to zero; this covers a == 0.
-    if (magnitudeLess(a.digits(), b.digits())) {
+    if (bigint::detail::digitTextLess(a.digits(), b.digits())) {
         return zero();
     }
     std::string remainder;
-    return makeResult(productNegative(a, b), divideMagnitudes(a.digits(), b.digits(), remainder));
+    return makeResult(productNegative(a, b), bigint::detail::divideDigitTexts(a.digits(), b.digits(), remainder));
 }
 
-StrInt bigint::detail::truncatedRemainder(const StrInt& a, const StrInt& b)
+StrInt bigint::detail::MultiplicativeOperators::remainder(const StrInt& a, const StrInt& b)
 {
-    if (isZero(b)) { // as in truncatedQuotient
-        throw MyDivideZero();
-    }
+    assert(!isZero(b)); // as in quotient
     // Exact without dividing: 0 % b, a % ±1 and a % ±a.
     if (isZero(a) || b.digits() == "1" || a.digits() == b.digits()) {
         return zero();
     }
     // |a| < |b|: a is its own remainder, sign included.
-    if (magnitudeLess(a.digits(), b.digits())) {
+    if (bigint::detail::digitTextLess(a.digits(), b.digits())) {
         return a;
     }
     std::string remainder;
-    divideMagnitudes(a.digits(), b.digits(), remainder);
+    bigint::detail::divideDigitTexts(a.digits(), b.digits(), remainder);
     // The remainder has the sign of a, and zero none.
     return makeResult(isNegative(a), std::move(remainder));
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <utility>
 
+#include "bigint/detail/token_reader.h"
 #include "bigint/magnitude.h"
 
 namespace {
@@ -118,6 +119,13 @@ std::string_view readToken(std::istream& in, TokenBuffer& buffer)
 }
 
 } // namespace bigint::detail
+
+std::istream& operator>>(std::istream& in, StrInt& value)
+{
+    bigint::detail::TokenBuffer buffer;
+    value.assign(bigint::detail::readToken(in, buffer)); // validated even when nothing was read
+    return in;
+}
 
 namespace {
 

@@ -24,11 +24,11 @@ if(CLANG_FORMAT AND CLANG_TIDY)
         ${PROJECT_SOURCE_DIR}/tests/install/parent/*.cpp
         ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
     set(tidy_sources ${lint_sources})
-    list(FILTER tidy_sources INCLUDE REGEX "/(bigint|app|bench|tests)/[^/]*\\.cpp$")
+    list(FILTER tidy_sources INCLUDE REGEX "/(bigint|bigint/detail|app|bench|tests)/[^/]*\\.cpp$")
     if(RUN_CLANG_TIDY)
         # The same checks, one clang-tidy per core.
         set(tidy_command ${RUN_CLANG_TIDY} -quiet -clang-tidy-binary ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR}
-            -extra-arg=-Wno-unknown-warning-option "${PROJECT_SOURCE_DIR}/(bigint|app|bench|tests)/[^/]*\\.cpp$")
+            -extra-arg=-Wno-unknown-warning-option "${PROJECT_SOURCE_DIR}/(bigint|bigint/detail|app|bench|tests)/[^/]*\\.cpp$")
     else()
         set(tidy_command ${CLANG_TIDY} --quiet -p ${PROJECT_BINARY_DIR} --extra-arg=-Wno-unknown-warning-option
             ${tidy_sources})

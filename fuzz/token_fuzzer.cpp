@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/record_reader.h"
+#include "bigint/detail/token_reader.h"
 #include "bigint/errors.h"
 #include "bigint/strint.h"
 #include "memory_source.h"

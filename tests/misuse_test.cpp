@@ -149,26 +149,21 @@ TEST(Misuse, MagnitudeFunctionsCheckTheirArguments)
     });
 }
 
-// The out-of-line halves of *, / and % are reachable from the installed
-// header too: they refuse what their inline callers refuse first.
-TEST(Misuse, OperatorHalvesCheckLikeTheOperators)
+// The operators refuse what has no answer, also for the operands closest to
+// it: zero divisors of either sign and products one digit too long, formed
+// or refused unformed.
+TEST(Misuse, OperatorsRefuseWhatHasNoAnswer)
 {
     const StrInt zero("0");
     const StrInt seven("7");
     const StrInt large(k200Nines);
     expectOutcomes({
-        {"truncatedQuotient(7, 0)", [&] { return text(bigint::detail::truncatedQuotient(seven, zero)); },
-         "Divide By Zero."},
-        {"truncatedRemainder(7, 0)", [&] { return text(bigint::detail::truncatedRemainder(seven, zero)); },
-         "Divide By Zero."},
-        {"truncatedRemainder(0, -0)", [&] { return text(bigint::detail::truncatedRemainder(zero, StrInt("-0"))); },
-         "Divide By Zero."},
-        {"schoolbookProduct(200 nines, 200 nines)",
-         [&] { return text(bigint::detail::schoolbookProduct(large, large)); }, "Too Large Number."},
-        {"schoolbookProduct(200 nines, 7)", [&] { return text(bigint::detail::schoolbookProduct(large, seven)); },
-         "Too Large Number."},
-        {"truncatedQuotient(-7, 2)", [&] { return text(bigint::detail::truncatedQuotient(StrInt("-7"), StrInt("2"))); },
-         "-3"},
+        {"7 / 0", [&] { return text(seven / zero); }, "Divide By Zero."},
+        {"7 % 0", [&] { return text(seven % zero); }, "Divide By Zero."},
+        {"0 % -0", [&] { return text(zero % StrInt("-0")); }, "Divide By Zero."},
+        {"200 nines * 200 nines", [&] { return text(large * large); }, "Too Large Number."},
+        {"200 nines * 7", [&] { return text(large * seven); }, "Too Large Number."},
+        {"-7 / 2", [&] { return text(StrInt("-7") / StrInt("2")); }, "-3"},
     });
 }
 

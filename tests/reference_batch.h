@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "bigint/detail/token_reader.h"
 #include "bigint/errors.h"
 #include "bigint/strint.h"
 #include "calculate.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "bigint/scratch.h"
+#include "bigint/detail/scratch.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ TEST(Scratch, AnOverrunWithinTheCapacityIsReported)
     overrun(4, 3); // the last element asked for is there to use
     EXPECT_DEATH(overrun(4, 12), "use-after-poison");
     EXPECT_DEATH(overrun(4, 4), "use-after-poison");
-    // Poisoned once more for each new scratch, and clean once it is gone.
+    // Poisoned anew for each scratch, and clean once it is gone.
     overrun(16, 15);
-    EXPECT_DEATH(overrun(20, 20), "heap-buffer-overflow");
+    overrun(4, 3);
 #endif
 }
 

@@ -18,24 +18,8 @@
 // -a: the sign turned, except that zero stays unsigned.
 [[nodiscard]] StrInt operator-(const StrInt& a);
 
-// a * b. A product of nonzero factors has len(a) + len(b) - 1 digits at
-// least, so past the limit it is refused unformed, inline, so that the error
-// is raised in the caller's own frame (see / and % below); the product itself
-// is beneath.
-namespace bigint::detail {
-// a * b, throwing MyTooLarge past 200 digits like operator*, which calls it
-// once it has refused the products sure to be too long.
-[[nodiscard]] StrInt schoolbookProduct(const StrInt& a, const StrInt& b);
-} // namespace bigint::detail
-
-[[nodiscard]] inline StrInt operator*(const StrInt& a, const StrInt& b)
-{
-    if (!isZeroText(a.digits()) && !isZeroText(b.digits()) &&
-        a.digits().size() + b.digits().size() - 1 > StrInt::kMaxDigits) {
-        throw MyTooLarge();
-    }
-    return bigint::detail::schoolbookProduct(a, b);
-}
+// a * b.
+[[nodiscard]] StrInt operator*(const StrInt& a, const StrInt& b);
 
 // Division truncating toward zero and the remainder with the sign of the
 // dividend (whatever the sign of the divisor), so that for every b != 0
@@ -48,33 +32,57 @@ namespace bigint::detail {
 //     -7   -2  |    3      -1
 //
 // Both throw MyDivideZero when b is zero, "-0" included, before anything else.
-// That check is inline, so that the error is raised in the caller's own frame:
-// an exception costs for every frame it unwinds, and the record loop reports
-// every zero divisor it meets. The division itself is beneath:
+[[nodiscard]] StrInt operator/(const StrInt& a, const StrInt& b);
+[[nodiscard]] StrInt operator%(const StrInt& a, const StrInt& b);
 
 namespace bigint::detail {
 
-// a / b and a % b as above, throwing MyDivideZero like operator/ and
-// operator%, which call them once they have refused a zero divisor.
-[[nodiscard]] StrInt truncatedQuotient(const StrInt& a, const StrInt& b);
-[[nodiscard]] StrInt truncatedRemainder(const StrInt& a, const StrInt& b);
+// The out-of-line halves of *, / and %, callable only from those operators.
+// The operators themselves are inline so that a product sure to be too long
+// and a zero divisor are refused in the caller's own frame: an exception
+// costs for every frame it unwinds, and a record loop meets many of them.
+class MultiplicativeOperators {
+    friend StrInt(::operator*)(const StrInt& a, const StrInt& b);
+    friend StrInt(::operator/)(const StrInt& a, const StrInt& b);
+    friend StrInt(::operator%)(const StrInt& a, const StrInt& b);
+
+    // Precondition: the product may have at most kMaxDigits digits; one that
+    // has a digit more is refused when formed, with MyTooLarge.
+    static StrInt product(const StrInt& a, const StrInt& b);
+    // Precondition: b is not zero.
+    static StrInt quotient(const StrInt& a, const StrInt& b);
+    static StrInt remainder(const StrInt& a, const StrInt& b);
+
+public:
+    MultiplicativeOperators() = delete;
+};
 
 } // namespace bigint::detail
 
-[[nodiscard]] inline StrInt operator/(const StrInt& a, const StrInt& b)
+inline StrInt operator*(const StrInt& a, const StrInt& b)
 {
-    if (isZeroText(b.digits())) {
-        throw MyDivideZero();
+    // A product of nonzero factors has len(a) + len(b) - 1 digits at least.
+    if (!isZeroText(a.digits()) && !isZeroText(b.digits()) &&
+        a.digits().size() + b.digits().size() - 1 > StrInt::kMaxDigits) {
+        throw MyTooLarge();
     }
-    return bigint::detail::truncatedQuotient(a, b);
+    return bigint::detail::MultiplicativeOperators::product(a, b);
 }
 
-[[nodiscard]] inline StrInt operator%(const StrInt& a, const StrInt& b)
+inline StrInt operator/(const StrInt& a, const StrInt& b)
 {
     if (isZeroText(b.digits())) {
         throw MyDivideZero();
     }
-    return bigint::detail::truncatedRemainder(a, b);
+    return bigint::detail::MultiplicativeOperators::quotient(a, b);
+}
+
+inline StrInt operator%(const StrInt& a, const StrInt& b)
+{
+    if (isZeroText(b.digits())) {
+        throw MyDivideZero();
+    }
+    return bigint::detail::MultiplicativeOperators::remainder(a, b);
 }
 
 // a += b is a = a + b, and so for the other four: the result is formed

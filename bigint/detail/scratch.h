@@ -2,8 +2,8 @@
 
 // Working storage of the digit algorithms; internal to the library.
 
+#include <cassert>
 #include <cstddef>
-#include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define BIGINT_ADDRESS_SANITIZER 1
@@ -18,39 +18,42 @@
 
 namespace bigint::detail {
 
-// Scratch space of n elements: on the stack up to N, which 200-digit operands
-// never exceed, on the heap beyond, so that longer texts stay correct.
+// Scratch space of n elements on the stack, in room for N. Every N is
+// derived from kMaxDigits (magnitude.h), the longest text the library takes,
+// so that n never exceeds it; that is asserted.
 //
-// Under AddressSanitizer the stack storage past the n elements asked for is
-// poisoned while the scratch lives, so that an overrun within the capacity
-// is reported as one past a heap block of n elements would be.
+// Under AddressSanitizer the storage past the n elements asked for is
+// poisoned while the scratch lives, so that an overrun within the room is
+// reported as one past a heap block of n elements would be.
 template <typename T, std::size_t N>
 class Scratch {
 public:
-    explicit Scratch(std::size_t n) : data_(n <= N ? local_ : (heap_ = std::make_unique<T[]>(n)).get())
+    explicit Scratch(std::size_t n)
     {
+        assert(n <= N);
 #ifdef BIGINT_ADDRESS_SANITIZER
-        const std::size_t used = n <= N ? n : 0;
-        __asan_poison_memory_region(local_ + used, (N - used) * sizeof(T));
+        __asan_poison_memory_region(data_ + n, (N - n) * sizeof(T));
+#else
+        static_cast<void>(n);
 #endif
     }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
+#ifdef BIGINT_ADDRESS_SANITIZER
     ~Scratch()
     {
-#ifdef BIGINT_ADDRESS_SANITIZER
         // The stack is reused by the frames that follow.
-        __asan_unpoison_memory_region(local_, sizeof local_);
-#endif
+        __asan_unpoison_memory_region(data_, sizeof data_);
     }
+#else
+    ~Scratch() = default;
+#endif
 
     T* data() noexcept { return data_; }
     T& operator[](std::size_t i) noexcept { return data_[i]; }
 
 private:
-    T local_[N];
-    std::unique_ptr<T[]> heap_;
-    T* data_;
+    T data_[N];
 };
 
 } // namespace bigint::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -8,22 +9,33 @@
 // Magnitudes as digit texts.
 //
 // A digit text is a string of decimal digits '0'..'9', most significant first.
-// It is canonical when it is "0" or has no leading '0'. Every function here
-// takes and returns canonical digit texts, works digit by digit as on paper,
-// and knows nothing of signs: StrInt and its operators do that.
+// It is canonical when it is "0" or has no leading '0' and is 1 to kMaxDigits
+// (200) characters long. Every function here takes and returns canonical
+// digit texts, works digit by digit as on paper, and knows nothing of signs:
+// StrInt and its operators do that.
 //
-// The arithmetic functions take operands of 1 to 200 digits, the most a
-// StrInt holds, and check their arguments in every build: a text that is not
-// canonical or is longer, and a broken order or a zero divisor where there is
-// no answer, throw std::invalid_argument or std::domain_error (both
-// std::logic_error) naming the function and what is wrong. Where the right
-// answer exists without the order the algorithm needs, it is returned.
+// The arithmetic functions check their arguments in every build: a text that
+// is not canonical or is longer than kMaxDigits, and a broken order or a zero
+// divisor where there is no answer, throw std::invalid_argument or
+// std::domain_error (both std::logic_error) naming the function and what is
+// wrong. Where the right answer exists without the order the algorithm
+// needs, it is returned.
 
-namespace bigint::detail {
+namespace bigint {
 
-// True when every byte of `text` is a decimal digit '0'..'9'.
-[[nodiscard]] inline bool isAllDigits(std::string_view text) noexcept
+// The most digits a magnitude has: the one limit of the library, for
+// operands and results alike. Every capacity inside it is derived from this.
+inline constexpr std::size_t kMaxDigits = 200;
+
+} // namespace bigint
+
+// True when `text` is "0" or has no leading '0' and holds decimal digits
+// only, of any length: the canonical form less the length limit.
+[[nodiscard]] inline bool isCanonicalDigitText(std::string_view text) noexcept
 {
+    if (text.empty() || (text.front() == '0' && text.size() > 1)) {
+        return false;
+    }
     // Eight bytes at a time: in a word of digits no byte minus '0' borrows
     // and no byte plus 0x46 reaches 0x80, so both leave every top bit clear;
     // the lowest byte that is not a digit sets its own top bit in one of them
@@ -45,17 +57,6 @@ namespace bigint::detail {
         }
     }
     return true;
-}
-
-} // namespace bigint::detail
-
-// True when `text` is a canonical digit text (of any length).
-[[nodiscard]] inline bool isCanonicalDigitText(std::string_view text) noexcept
-{
-    if (text.empty() || (text.front() == '0' && text.size() > 1)) {
-        return false;
-    }
-    return bigint::detail::isAllDigits(text);
 }
 
 // True when the digit text is "0".

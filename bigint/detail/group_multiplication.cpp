@@ -1,12 +1,13 @@
-#include "bigint/group_multiplication.h"
+#include "bigint/detail/group_multiplication.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 
-#include "bigint/digit_text.h"
-#include "bigint/scratch.h"
+#include "bigint/detail/digit_conversion.h"
+#include "bigint/detail/scratch.h"
+#include "bigint/magnitude.h"
 
 namespace bigint::detail {
 
@@ -19,9 +20,12 @@ namespace {
 using Group = std::uint32_t;
 constexpr std::size_t kGroupDigits = 9;
 constexpr std::uint64_t kGroupBase = 1'000'000'000; // 10^9
-constexpr std::size_t kLocalGroups = 48;            // two factors of 200 digits, and their product
 
-std::size_t groupsFor(std::size_t digits) { return (digits + kGroupDigits - 1) / kGroupDigits; }
+constexpr std::size_t groupsFor(std::size_t digits) { return (digits + kGroupDigits - 1) / kGroupDigits; }
+
+// A factor has at most kMaxDigits digits (the doors of magnitude.h take two
+// such factors, whose product may be twice as long).
+constexpr std::size_t kMaxFactorGroups = groupsFor(kMaxDigits);
 
 // Reads the digit text into groups; returns their count. The top group may
 // be short: it holds what is left at the left end.
@@ -51,12 +55,13 @@ std::string multiplyInGroups(std::string_view a, std::string_view b)
         writeDigits(product, text.size(), text.data() + text.size());
         return text;
     }
-    Scratch<Group, kLocalGroups / 2> x(groupsFor(a.size()));
-    Scratch<Group, kLocalGroups / 2> y(groupsFor(b.size()));
+    assert(a.size() <= kMaxDigits && b.size() <= kMaxDigits);
+    Scratch<Group, kMaxFactorGroups> x(groupsFor(a.size()));
+    Scratch<Group, kMaxFactorGroups> y(groupsFor(b.size()));
     const std::size_t gx = toGroups(a, x.data());
     const std::size_t gy = toGroups(b, y.data());
     // 1. The result has gx + gy groups, all 0 to begin with.
-    Scratch<Group, kLocalGroups> r(gx + gy);
+    Scratch<Group, 2 * kMaxFactorGroups> r(gx + gy);
     std::fill_n(r.data(), gx + gy, Group{0});
     // 2. Row j: r[j..] += x * y[j], a group at a time from the right, the
     //    carry of each step going to the next group on the left, and the

@@ -1,4 +1,4 @@
-#include "bigint/limb_division.h"
+#include "bigint/detail/limb_division.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "bigint/digit_text.h"
-#include "bigint/scratch.h"
+#include "bigint/detail/digit_conversion.h"
+#include "bigint/detail/scratch.h"
+#include "bigint/magnitude.h"
 
 namespace bigint::detail {
 
@@ -18,22 +19,30 @@ namespace {
 // paper algorithm. A limb number has no zero limb on top; zero has no limbs.
 using Limb = std::uint64_t;
 constexpr Limb kLimbBase = 1'000'000'000'000'000'000ULL; // 10^18
-constexpr std::size_t kLocalLimbs = 16;                  // room for 201 digits and more
 
-std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits + 2; }
+constexpr std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits + 2; }
 
-// Reads the digit text [first, last) into limbs; returns their count.
+// The running remainder's room: a's limbs, and two zero limbs on top.
+constexpr std::size_t remainderLimbsFor(std::size_t digits) { return limbsFor(digits) + 2; }
+
+// The room of each copy of b (b * 10^s for s < 18, one limb longer than b
+// at most), and the most limbs a copy has: b * 10^17 has 17 digits more.
+constexpr std::size_t copyStrideFor(std::size_t digits) { return limbsFor(digits) + 1; }
+constexpr std::size_t kMaxCopyLimbs = (kMaxDigits + kLimbDigits - 1 + kLimbDigits - 1) / kLimbDigits;
+static_assert(kMaxCopyLimbs <= copyStrideFor(kMaxDigits));
+
+// Reads the canonical, nonzero digit text [first, last) into limbs; returns
+// their count, whose top limb is nonzero.
 std::size_t toLimbs(const char* first, const char* last, Limb* limbs)
 {
+    assert(first != last && *first != '0');
     std::size_t size = 0;
     while (last != first) {
         const char* groupStart = last - std::min<std::ptrdiff_t>(last - first, kLimbDigits);
         limbs[size++] = digitsValue(groupStart, last);
         last = groupStart;
     }
-    while (size > 0 && limbs[size - 1] == 0) {
-        --size;
-    }
+    assert(limbs[size - 1] != 0);
     return size;
 }
 
@@ -53,14 +62,12 @@ std::size_t timesTen(const Limb* x, std::size_t size, Limb* y)
     return size;
 }
 
-// The window's test, !magnitudeLess(window, y): whether the d + 1 limbs of
-// `window` (its top limb may be zero) are at least the d limbs of y, whose
+// The window's test, !digitTextLess(window, y), where the window's top limb
+// is zero: whether the d limbs below it are at least the d limbs of y, whose
 // top limb is not zero. Nearly always decided by the top limb or the next.
 inline bool windowFits(const Limb* window, const Limb* y, std::size_t d)
 {
-    if (window[d] != 0) {
-        return true;
-    }
+    assert(window[d] == 0);
     for (std::size_t k = d; k-- > 0;) {
         if (window[k] != y[k]) {
             return window[k] > y[k];
@@ -69,7 +76,7 @@ inline bool windowFits(const Limb* window, const Limb* y, std::size_t d)
     return true;
 }
 
-// subtractMagnitudes(window, y) in place, a borrow per limb of eighteen
+// subtractDigitTexts(window, y) in place, a borrow per limb of eighteen
 // digits, right to left; the borrow out of y's top limb is taken from the
 // window's top limb. Precondition: windowFits(window, y, d).
 inline void subtractFromWindow(Limb* window, const Limb* y, std::size_t d)
@@ -90,9 +97,12 @@ inline void subtractFromWindow(Limb* window, const Limb* y, std::size_t d)
 // How often y fits into the window, subtracting it each time: one quotient
 // digit. With d fixed at compile time the loops over the limbs unroll and
 // their state stays in registers; the fit test is decided by the top two
-// limbs but when they tie, and the divisor's top limb is read once.
+// limbs but when they tie, and the divisor's top limb is read once. Kept out
+// of line: each D's unrolled loop then has the registers to itself, however
+// the long division around it is compiled (inlined, GCC 12 gave long
+// division 7% more instructions once its scratch storage changed shape).
 template <std::size_t D>
-unsigned countFixed(Limb* window, const Limb* y)
+[[gnu::noinline]] unsigned countFixed(Limb* window, const Limb* y)
 {
     const Limb top = y[D - 1];
     unsigned count = 0;
@@ -103,28 +113,22 @@ unsigned countFixed(Limb* window, const Limb* y)
     return count;
 }
 
-unsigned countAny(Limb* window, const Limb* y, std::size_t d)
-{
-    unsigned count = 0;
-    while (windowFits(window, y, d)) {
-        subtractFromWindow(window, y, d);
-        ++count;
-    }
-    return count;
-}
-
-// The copies of a divisor of 19 to 200 digits have 2 to 13 limbs.
+// The copies of a divisor of kLimbDigits + 1 to kMaxDigits digits have 2 to
+// kMaxCopyLimbs limbs: one count unrolled for each.
 template <std::size_t... D>
 unsigned countFits(Limb* window, const Limb* y, std::size_t d, std::index_sequence<D...> /*unused*/)
 {
+    assert(d >= 2 && d <= kMaxCopyLimbs);
     unsigned count = 0;
-    const bool fixed = ((d == D + 2 && ((count = countFixed<D + 2>(window, y)), true)) || ...);
-    return fixed ? count : countAny(window, y, d);
+    const bool counted = ((d == D + 2 && ((count = countFixed<D + 2>(window, y)), true)) || ...);
+    assert(counted);
+    static_cast<void>(counted);
+    return count;
 }
 
 unsigned countFits(Limb* window, const Limb* y, std::size_t d)
 {
-    return countFits(window, y, d, std::make_index_sequence<12>());
+    return countFits(window, y, d, std::make_index_sequence<kMaxCopyLimbs - 1>());
 }
 
 // The digit text of a limb number: "0" for zero, the top limb unpadded and
@@ -150,7 +154,7 @@ std::string limbsToText(const Limb* limbs, std::size_t size)
 
 void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, std::string& remainder)
 {
-    assert(b.size() > kLimbDigits && b.size() <= a.size());
+    assert(b.size() > kLimbDigits && b.size() <= a.size() && a.size() <= kMaxDigits);
     // The running remainder R is kept in place among the digits of a: R
     // starts as a, and at the step of the quotient digit of weight 10^k the
     // paper algorithm's window (the remainder so far with the digits brought
@@ -164,13 +168,13 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
     // copy's d limbs, the limbs of R from k / 18 up hold less than 11 times
     // the copy, so d + 1 of them, and R is zero above: each step works on a
     // window of exactly d + 1 limbs, R padded with zero limbs on top.
-    const std::size_t restLimbs = limbsFor(a.size()) + 2;
-    Scratch<Limb, kLocalLimbs> rest(restLimbs);
+    const std::size_t restLimbs = remainderLimbsFor(a.size());
+    Scratch<Limb, remainderLimbsFor(kMaxDigits)> rest(restLimbs);
     std::fill_n(rest.data(), restLimbs, Limb{0});
     toLimbs(a.data(), a.data() + a.size(), rest.data());
 
-    const std::size_t stride = limbsFor(b.size()) + 1;
-    Scratch<Limb, kLocalLimbs * kLimbDigits> copies(stride * kLimbDigits);
+    const std::size_t stride = copyStrideFor(b.size());
+    Scratch<Limb, copyStrideFor(kMaxDigits) * kLimbDigits> copies(stride * kLimbDigits);
     std::size_t copySize[kLimbDigits] = {};
     copySize[0] = toLimbs(b.data(), b.data() + b.size(), copies.data());
     std::size_t copiesMade = 1;

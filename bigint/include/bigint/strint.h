@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cassert>
 #include <compare>
 #include <cstddef>
@@ -21,9 +20,8 @@ class ResultBuilder; // builds the operators' results; internal to the library
 //
 // Representation: `sign()` is "" for a value read or computed as non-negative
 // and "-" for a negative one; `digits()` is the magnitude as a canonical digit
-// text (see magnitude.h): decimal digits, most significant first, "0" or no
-// leading '0', 1 to 200 characters. The limit counts digits only, so a
-// negative value is written with up to 201 characters.
+// text (magnitude.h). The limit counts digits only, so a negative value is
+// written with up to 201 characters.
 //
 // Zero read from the text "-0" keeps its "-" as read; every arithmetic result
 // drops it (operators.h), so a zero is never written with a sign.
@@ -40,7 +38,7 @@ class ResultBuilder; // builds the operators' results; internal to the library
 // can make it read or write outside its buffers.
 class StrInt {
 public:
-    static constexpr std::size_t kMaxDigits = 200;
+    static constexpr std::size_t kMaxDigits = bigint::kMaxDigits;
 
     // Builds a value from operand text such as "42", "-7" or "-0".
     // Throws MyIllegal for an empty text, a leading '0' (as in "012"), and a
@@ -141,53 +139,22 @@ inline void StrInt::assign(std::string_view text)
     storeText(text);
 }
 
-// The pieces of text input that other readers of tokens share with it. Not
-// part of the number's interface: they may change with the input format.
-namespace bigint::detail {
-
-// How much of a token text input keeps. A longer token has more than 200
-// digits after any '-', so once this many bytes are seen its outcome is fixed
-// (MyIllegal for a leading '0', otherwise MyTooLarge); one byte fewer would
-// let "-" and 200 digits pass for a token that goes on.
-inline constexpr std::size_t kMaxTokenKept = StrInt::kMaxDigits + 2;
-using TokenBuffer = std::array<char, kMaxTokenKept>;
-
-// The bytes that separate tokens: blank, tab, line feed, vertical tab, form
-// feed and carriage return. Fixed, whatever the locale: every other byte,
-// NUL and bytes above 127 included, belongs to a token. All six are at most
-// ' ', which word-at-a-time scanners rely on.
-constexpr bool isTokenSpace(int c) noexcept
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The token extraction beneath text input: skips token space, then stores
-// the first kMaxTokenKept bytes of the token in `buffer` and consumes the
-// rest. Sets the stream's state as text input does. Returns the kept bytes,
-// empty when no byte could be read.
-std::string_view readToken(std::istream& in, TokenBuffer& buffer);
-
-} // namespace bigint::detail
-
-// Reads one token, the bytes up to the next token space or the end of input,
-// after skipping token space, and assigns the value it spells to `value`.
-// Marks the stream failed when no byte could be read, and at its end when the
-// end was reached, as string extraction does. The token is validated by
-// StrInt(text) also when the stream has failed, so a missing token throws
-// MyIllegal; on any throw `value` keeps its previous value. A read that
-// fails marks the stream bad, and is rethrown when badbit is among the
-// stream's exceptions(), as the standard extractors do.
+// Reads one token, the bytes up to the next token space (blank, tab, line
+// feed, vertical tab, form feed or carriage return, whatever the locale)
+// or the end of input, after skipping token space, and assigns the value it
+// spells to `value`. Marks the stream failed when no byte could be read, and
+// at its end when the end was reached, as string extraction does. The token
+// is validated by StrInt(text) also when the stream has failed, so a
+// missing token throws MyIllegal (unless failbit is among the stream's
+// exceptions(): then the stream's own failure comes first); on any throw
+// `value` keeps its previous value. A read that fails marks the stream bad,
+// and is rethrown when badbit is among the stream's exceptions(), as the
+// standard extractors do.
 //
-// Memory stays bounded whatever the token's length: only the first
-// bigint::detail::kMaxTokenKept bytes are kept and the rest is consumed unread, which decides
-// every outcome exactly as the whole token would.
-inline std::istream& operator>>(std::istream& in, StrInt& value)
-{
-    // Inline, as assign is, so that the error is raised in the caller's frame.
-    bigint::detail::TokenBuffer buffer;
-    value.assign(bigint::detail::readToken(in, buffer)); // validated even when nothing was read
-    return in;
-}
+// Memory stays bounded whatever the token's length: only its first bytes,
+// as many as decide every outcome exactly as the whole token would, are
+// kept, and the rest is consumed unread.
+std::istream& operator>>(std::istream& in, StrInt& value);
 
 // Writes sign() immediately followed by digits() as one field, as an integer
 // is written: padded with fill() to width(), on the left by default, on the

@@ -1,4 +1,4 @@
-#include "bigint/magnitude_core.h"
+#include "bigint/detail/digit_texts.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,11 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "bigint/digit_text.h"
-#include "bigint/group_multiplication.h"
-#include "bigint/limb_division.h"
+#include "bigint/detail/digit_conversion.h"
+#include "bigint/detail/group_multiplication.h"
+#include "bigint/detail/limb_division.h"
 #include "bigint/magnitude.h"
-#include "bigint/scratch.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ std::uint64_t subtractEightDigits(std::uint64_t x, std::uint64_t y, unsigned& bo
 
 namespace bigint::detail {
 
-bool magnitudeLess(const std::string& a, const std::string& b)
+bool digitTextLess(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
     // Canonical texts have no leading zeros, so the longer is the larger; at
@@ -100,7 +99,7 @@ bool magnitudeLess(const std::string& a, const std::string& b)
     return a < b;
 }
 
-std::string addMagnitudes(const std::string& a, const std::string& b)
+std::string addDigitTexts(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
     assert(a.size() >= b.size()); // The operators pass the longer first.
@@ -141,10 +140,10 @@ std::string addMagnitudes(const std::string& a, const std::string& b)
     return r;
 }
 
-std::string subtractMagnitudes(const std::string& a, const std::string& b)
+std::string subtractDigitTexts(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
-    assert(!magnitudeLess(a, b)); // The operators pass the larger first.
+    assert(!digitTextLess(a, b)); // The operators pass the larger first.
     // 1. r starts as a; b is taken from its last len(b) digits.
     std::string r = a;
     char* digit = r.data() + r.size();
@@ -181,18 +180,18 @@ std::string subtractMagnitudes(const std::string& a, const std::string& b)
     return r;
 }
 
-std::string multiplyMagnitudes(const std::string& a, const std::string& b)
+std::string multiplyDigitTexts(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
     assert(a != "0" && b != "0"); // operator* returns zero itself.
     // Schoolbook, as on paper, in the radix 10^9: nine digits to a column.
-    return multiplyInGroups(a, b);
+    return bigint::detail::multiplyInGroups(a, b);
 }
 
-std::string divideMagnitudes(const std::string& a, const std::string& b, std::string& remainder)
+std::string divideDigitTexts(const std::string& a, const std::string& b, std::string& remainder)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
-    assert(b != "0" && !magnitudeLess(a, b)); // operator/ and operator% see to both.
+    assert(b != "0" && !digitTextLess(a, b)); // operator/ and operator% see to both.
     // 1. The window starts as the first len(b) - 1 digits of a.
     // 2. For each further digit of a: bring it down into the window, count how
     //    often b can be subtracted from the window, and append the count to q.
@@ -218,7 +217,7 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
         remainder = std::to_string(window);
     } else {
         // Longer divisors: the same steps, eighteen digits to a limb.
-        longDivideInLimbs(a, b, q.data(), remainder);
+        bigint::detail::longDivideInLimbs(a, b, q.data(), remainder);
     }
     // 3. Only the first digit can be a leading zero: a first window below b
     //    makes the next window longer than b, so its count is at least 1.
