@@ -2,6 +2,7 @@
 
 // Working storage of the digit algorithms; internal to the library.
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 
@@ -32,6 +33,9 @@ public:
     {
         assert(n <= N);
 #ifdef BIGINT_ADDRESS_SANITIZER
+        // Cleared first, so that no compiler takes the poisoning for a read
+        // of storage not yet written.
+        std::fill_n(data_, N, T{});
         __asan_poison_memory_region(data_ + n, (N - n) * sizeof(T));
 #else
         static_cast<void>(n);
