@@ -13,3 +13,18 @@ if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_BIGCALC_SHARED)
                         "a shared library in a package of its own, named for its soname. Package the default, "
                         "static build (cmake --workflow --preset package), or use cpack -G TGZ.")
 endif()
+
+if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_BIGCALC_INSTALL_PREFIX STREQUAL "/usr")
+    message(FATAL_ERROR "bigcalc: a .deb is made of a build installed under /usr, where Debian's multiarch "
+                        "folders are used, not of one under ${CPACK_BIGCALC_INSTALL_PREFIX}: run "
+                        "cmake --workflow --preset package, or configure with -DCMAKE_INSTALL_PREFIX=/usr; "
+                        "cpack -G TGZ packs any build.")
+endif()
+
+if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_BIGCALC_MAINTAINER_UNNAMED)
+    message(WARNING "bigcalc: no maintainer is named, so the packages are signed \"The bigcalc authors\", "
+                    "which lintian flags (malformed-contact, and the changelog's signature). Name one as "
+                    "Debian's tools take it, DEBFULLNAME=\"Jane Doe\" DEBEMAIL=jane@example.org in the "
+                    "environment of cmake --workflow --preset package, or configure with "
+                    "-DBIGCALC_PACKAGE_MAINTAINER=\"Jane Doe <jane@example.org>\".")
+endif()

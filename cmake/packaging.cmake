@@ -13,14 +13,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # begins with a summary line of its own.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGE_CONTACT "${BIGCALC_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${BIGCALC_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL bigcalc development)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BIGCALC_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BIGCALC_MAINTAINER}")
+set(CPACK_BIGCALC_MAINTAINER_UNNAMED ${BIGCALC_MAINTAINER_UNNAMED})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dpkg-shlibdeps, of dpkg-dev, computes Depends
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
@@ -41,7 +42,20 @@ operators, its errors and the digit-text functions, with a CMake package
 if(BUILD_SHARED_LIBS)
     # The shared library itself is in the program's package.
     set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "bigcalc (= ${PROJECT_VERSION})")
+else()
+    # A static library and C++ headers: what a program built against them
+    # needs is the C++ standard library's development files, those of the
+    # compiler that built the library first.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        string(REGEX MATCH "^[0-9]+" gcc_major "${CMAKE_CXX_COMPILER_VERSION}")
+        set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libstdc++-${gcc_major}-dev | libstdc++-dev")
+    else()
+        set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libstdc++-dev | libc++-dev")
+    endif()
 endif()
+# A .deb holds files under /usr, in Debian's multiarch folders, which
+# GNUInstallDirs chooses only for that prefix: cpack refuses any other.
+set(CPACK_BIGCALC_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 
 # Run by cpack for each generator, before it installs: an archive is
 # unpacked anywhere, so its bigint.pc finds its prefix from where it lies.
