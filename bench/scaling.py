@@ -93,13 +93,15 @@ def svg(series, context):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bench", required=True, help="the scaling_bench binary")
-    parser.add_argument("--out", required=True, help="the SVG file to write")
+    parser.add_argument("--out", help="the SVG file to write (default: scaling.svg beside the scaling_bench binary, "
+                                      "in the build folder; --out bench/scaling.svg redraws the committed picture)")
     parser.add_argument("--min-time", type=float, default=0.2, help="seconds per case (default 0.2)")
     args = parser.parse_args()
+    out = args.out or os.path.join(os.path.dirname(os.path.abspath(args.bench)), "scaling.svg")
     series, context = run(args.bench, args.min_time)
-    with open(args.out, "w") as f:
+    with open(out, "w") as f:
         f.write(svg(series, context))
-    print(f"wrote {args.out}", file=sys.stderr)
+    print(f"wrote {out}", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -1,20 +1,10 @@
 # The lint target: clang-format must find nothing to change and clang-tidy
 # nothing to report, on every C++ file of the project but the fuzzers, which
 # only the clang fuzz build can compile. clang-tidy reads the compile commands
-# of the GCC build, so GCC's own warning options are not errors to it. The
-# target prints nothing when all is well.
+# of the GCC build, so GCC's own warning options are not errors to it. When
+# all is well it prints only Ninja's line for each file.
 find_program(CLANG_FORMAT clang-format)
 find_program(CLANG_TIDY clang-tidy)
-# The parallel runner, unversioned or, as some distributions name it, with
-# the version of its clang-tidy; the newest of those.
-find_program(RUN_CLANG_TIDY NAMES run-clang-tidy)
-if(NOT RUN_CLANG_TIDY)
-    file(GLOB versioned_runners /usr/bin/run-clang-tidy-[0-9]* /usr/local/bin/run-clang-tidy-[0-9]*)
-    if(versioned_runners)
-        list(SORT versioned_runners COMPARE NATURAL)
-        list(GET versioned_runners -1 RUN_CLANG_TIDY)
-    endif()
-endif()
 if(CLANG_FORMAT AND CLANG_TIDY)
     file(GLOB_RECURSE lint_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/bigint/*.cpp ${PROJECT_SOURCE_DIR}/bigint/*.h
@@ -25,25 +15,30 @@ if(CLANG_FORMAT AND CLANG_TIDY)
         ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
     set(tidy_sources ${lint_sources})
     list(FILTER tidy_sources INCLUDE REGEX "/(bigint|bigint/detail|app|bench|tests)/[^/]*\\.cpp$")
-    if(RUN_CLANG_TIDY)
-        # The same checks, one clang-tidy per core.
-        set(tidy_command ${RUN_CLANG_TIDY} -quiet -clang-tidy-binary ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR}
-            -extra-arg=-Wno-unknown-warning-option "${PROJECT_SOURCE_DIR}/(bigint|bigint/detail|app|bench|tests)/[^/]*\\.cpp$")
-    else()
-        set(tidy_command ${CLANG_TIDY} --quiet -p ${PROJECT_BINARY_DIR} --extra-arg=-Wno-unknown-warning-option
-            ${tidy_sources})
-    endif()
-    # One item a line, so that no list separator or quoting gets in the way.
+    # One line a file, so that no list separator or quoting gets in the way.
     string(REPLACE ";" "\n" lint_lines "${lint_sources}")
     file(WRITE ${PROJECT_BINARY_DIR}/lint_sources.txt "${lint_lines}\n")
-    string(REPLACE ";" "\n" tidy_lines "${tidy_command}")
-    file(WRITE ${PROJECT_BINARY_DIR}/lint_tidy_command.txt "${tidy_lines}\n")
-    add_custom_target(lint
-        COMMAND ${CMAKE_COMMAND} -DSOURCES_FILE=${PROJECT_BINARY_DIR}/lint_sources.txt
-            -DCLANG_FORMAT=${CLANG_FORMAT} -DTIDY_COMMAND_FILE=${PROJECT_BINARY_DIR}/lint_tidy_command.txt
+    # One build step a file, so that Ninja runs them side by side and shows
+    # how far it has come ([n/N] clang-tidy app/batch.cpp). Their outputs are
+    # never written, so every step runs each time the target is built.
+    set(lint_steps ${PROJECT_BINARY_DIR}/lint/clang-format.checked)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/lint/clang-format.checked
+        COMMAND ${CMAKE_COMMAND} -DSOURCES_FILE=${PROJECT_BINARY_DIR}/lint_sources.txt -DCLANG_FORMAT=${CLANG_FORMAT}
             -P ${PROJECT_SOURCE_DIR}/cmake/run_lint.cmake
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        USES_TERMINAL
-        VERBATIM
-        COMMENT "lint: clang-format and clang-tidy")
+        COMMENT "clang-format, every file"
+        VERBATIM)
+    foreach(source IN LISTS tidy_sources)
+        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${source})
+        set(step ${PROJECT_BINARY_DIR}/lint/${name}.checked)
+        add_custom_command(OUTPUT ${step}
+            COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DCLANG_TIDY=${CLANG_TIDY} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+                -P ${PROJECT_SOURCE_DIR}/cmake/run_lint.cmake
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            COMMENT "clang-tidy ${name}"
+            VERBATIM)
+        list(APPEND lint_steps ${step})
+    endforeach()
+    set_source_files_properties(${lint_steps} PROPERTIES SYMBOLIC TRUE)
+    add_custom_target(lint DEPENDS ${lint_steps})
 endif()
