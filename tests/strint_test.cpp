@@ -59,6 +59,12 @@ TEST(StrIntFromText, ValidatesInOrder)
              Case{"-0" + d200, "Too Large Number."}, // the length is judged before the characters
              Case{"-" + std::string(201, 'x'), "Too Large Number."},
              Case{std::string(201, 'x'), "Too Large Number."},
+             // The README's examples of the order of judgement.
+             Case{"007", "Illegal Number."},
+             Case{"0" + std::string(300, '7'), "Illegal Number."},
+             Case{"-0" + std::string(300, '7'), "Too Large Number."},
+             Case{std::string(201, 'a'), "Too Large Number."},
+             Case{std::string(200, '9') + "a", "Too Large Number."},
          }) {
         EXPECT_EQ(outcome(c.text), c.want) << '"' << c.text << '"';
     }
