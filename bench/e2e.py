@@ -2,8 +2,8 @@
 """End-to-end benchmark: bigcalc beside its baselines on generated in.txt files.
 
 For each workload kind it writes the file once, then runs every program on it
-in alternation (bigcalc, the GMP baseline, the Python baseline, and GNU bc
-where installed), checks that all outputs are identical, and prints a table of
+in alternation (bigcalc, the GMP baseline, the Boost.Multiprecision baseline
+where built, the Python baseline, and GNU bc where installed), checks that all outputs are identical, and prints a table of
 median seconds, records per second, the ratio of bigcalc to each baseline and
 bigcalc's peak memory.
 
@@ -87,6 +87,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bigcalc", required=True)
     parser.add_argument("--gmp", required=True, help="the GMP baseline binary")
+    parser.add_argument("--boost", help="the Boost.Multiprecision baseline binary, where built")
     parser.add_argument("--peak-rss", required=True, help="the peak_rss launcher binary")
     parser.add_argument("--kinds", default=",".join(workload.KINDS))
     parser.add_argument("--scale", type=float, default=1.0, help="multiplies every kind's record count")
@@ -100,6 +101,10 @@ def main():
     programs = [
         ("bigcalc", [os.path.abspath(args.bigcalc)], None),
         ("gmp", [os.path.abspath(args.gmp)], None),
+    ]
+    if args.boost:
+        programs.append(("boost", [os.path.abspath(args.boost)], None))
+    programs += [
         ("python", [sys.executable, os.path.join(here, "baseline.py")], None),
     ]
     if bc:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """How each operator's cost grows with operand length, as a picture.
 
-Runs scaling_bench (bigcalc beside GMP, decimal text in and out, at lengths
+Runs scaling_bench (bigcalc beside GMP and Boost, decimal text in and out, at lengths
 10, 20, ..., 200) and draws its times into an SVG file: one panel per
 operator, time per operation against length, one line for each program.
 Needs nothing beyond Python 3: the SVG is written by hand."""
@@ -20,7 +20,7 @@ OPERATORS = [
     ("divide", "a / b, 200 digits by n"),
     ("remainder", "a % b, 200 digits by n"),
 ]
-COLOURS = {"bigcalc": "#c0392b", "gmp": "#2471a3"}
+COLOURS = {"bigcalc": "#c0392b", "gmp": "#2471a3", "boost": "#27ae60"}
 PANEL_W, PANEL_H, MARGIN = 300, 220, 50
 
 

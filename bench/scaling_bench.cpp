@@ -1,6 +1,6 @@
 // How the cost of each operator grows with the length of its operands:
-// bigcalc beside GMP doing the same job, from decimal text in to decimal
-// text out, as a user of either gets a result.
+// bigcalc beside GMP and Boost.Multiprecision doing the same job, from
+// decimal text in to decimal text out, as a user of each gets a result.
 //
 //   + and -   two operands of n digits
 //   *         two factors of n / 2 digits: a product of n digits
@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
+
+#include <boost/multiprecision/cpp_int.hpp>
 
 #include <random>
 #include <string>
@@ -85,6 +87,27 @@ void gmp(benchmark::State& state)
     mpz_clears(a, b, r, nullptr);
 }
 
+// The Boost baseline's number: a fixed 1,408-bit cpp_int, its own string
+// constructor and str().
+template <char Op>
+void boost(benchmark::State& state)
+{
+    using Int = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
+        1408, 1408, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked, void>>;
+    const Operands x = operandsFor(Op, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const Int a(x.a.c_str());
+        const Int b(x.b.c_str());
+        const Int r = Op == '+'   ? Int(a + b)
+                      : Op == '-' ? Int(a - b)
+                      : Op == '*' ? Int(a * b)
+                      : Op == '/' ? Int(a / b)
+                                  : Int(a % b);
+        std::string text = r.str();
+        benchmark::DoNotOptimize(text);
+    }
+}
+
 void lengths(benchmark::internal::Benchmark* b)
 {
     for (int n = 10; n <= 200; n += 10) {
@@ -94,14 +117,19 @@ void lengths(benchmark::internal::Benchmark* b)
 
 BENCHMARK(bigcalc<'+'>)->Name("add/bigcalc")->Apply(lengths);
 BENCHMARK(gmp<'+'>)->Name("add/gmp")->Apply(lengths);
+BENCHMARK(boost<'+'>)->Name("add/boost")->Apply(lengths);
 BENCHMARK(bigcalc<'-'>)->Name("subtract/bigcalc")->Apply(lengths);
 BENCHMARK(gmp<'-'>)->Name("subtract/gmp")->Apply(lengths);
+BENCHMARK(boost<'-'>)->Name("subtract/boost")->Apply(lengths);
 BENCHMARK(bigcalc<'*'>)->Name("multiply/bigcalc")->Apply(lengths);
 BENCHMARK(gmp<'*'>)->Name("multiply/gmp")->Apply(lengths);
+BENCHMARK(boost<'*'>)->Name("multiply/boost")->Apply(lengths);
 BENCHMARK(bigcalc<'/'>)->Name("divide/bigcalc")->Apply(lengths);
 BENCHMARK(gmp<'/'>)->Name("divide/gmp")->Apply(lengths);
+BENCHMARK(boost<'/'>)->Name("divide/boost")->Apply(lengths);
 BENCHMARK(bigcalc<'%'>)->Name("remainder/bigcalc")->Apply(lengths);
 BENCHMARK(gmp<'%'>)->Name("remainder/gmp")->Apply(lengths);
+BENCHMARK(boost<'%'>)->Name("remainder/boost")->Apply(lengths);
 
 } // namespace
 

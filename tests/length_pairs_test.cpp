@@ -108,4 +108,55 @@ TEST(LengthPairs, Quotients)
     }
 }
 
+// The fit test's hardest cases: divisors whose top limb is 1 and whose other
+// digits are all nines (or zeros), and dividends a multiple of the divisor
+// away from a near miss, so that each window equals the divisor's multiple
+// in its top limbs and differs only in the lowest: q * b - 1, q * b, q * b + 1
+// and q * b + b - 1, with quotient digits of 9, 1 and 0, at every divisor
+// length and the dividend lengths around each limb boundary.
+TEST(LengthPairs, QuotientsOfNearTies)
+{
+    RandomOperands random;
+    SCOPED_TRACE(random.replayHint());
+    for (std::size_t lb = 1; lb <= 200; ++lb) {
+        for (const std::string& b : {"1" + nines(lb - 1), nines(lb), powerOfTen(lb - 1),
+                                     lb > 1 ? "1" + std::string(lb - 2, '0') + "1" : std::string("7")}) {
+            for (const std::size_t la : {lb, lb + 1, lb + 17, lb + 18, lb + 19, std::size_t{200}}) {
+                if (la > 200) {
+                    continue;
+                }
+                std::string q = random.digits(la - lb + 1);
+                for (char& d : q) {
+                    d = "901"[random.below(3)];
+                }
+                q[0] = '9';
+                Mpz multiple;
+                mpz_mul(multiple.get(), Mpz(q).get(), Mpz(b).get());
+                for (const int offset : {-1, 0, 1, 2}) {
+                    Mpz a;
+                    mpz_set(a.get(), multiple.get());
+                    if (offset == 2) {
+                        mpz_add(a.get(), a.get(), Mpz(b).get());
+                        mpz_sub_ui(a.get(), a.get(), 1);
+                    } else if (offset < 0) {
+                        mpz_sub_ui(a.get(), a.get(), 1);
+                    } else {
+                        mpz_add_ui(a.get(), a.get(), static_cast<unsigned long>(offset));
+                    }
+                    const std::string text = a.str();
+                    if (text.size() > 200 || magnitudeLess(text, b)) {
+                        continue;
+                    }
+                    Mpz want;
+                    Mpz wantRemainder;
+                    mpz_tdiv_qr(want.get(), wantRemainder.get(), a.get(), Mpz(b).get());
+                    std::string remainder;
+                    ASSERT_EQ(divideMagnitudes(text, b, remainder), want.str()) << text << " / " << b;
+                    ASSERT_EQ(remainder, wantRemainder.str()) << text << " % " << b;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
