@@ -29,6 +29,11 @@ import workload
 RECORDS = {"tiny": 2_600_000, "add": 700_000, "mix": 650_000, "maxdiv": 260_000, "err": 1_300_000, "muldiv": 400_000}
 
 
+# The baselines that take 10 to 50 times as long as bigcalc: their ratio is
+# nowhere near 1, so a run or two settles it.
+SLOW = ("python", "bc")
+
+
 def run(peak_rss, command, cwd, out_path, env=None):
     """Runs command in cwd with stdout to out_path; returns (seconds, peak RSS in MiB)."""
     report = os.path.join(cwd, "peak_rss")
@@ -91,7 +96,9 @@ def main():
     parser.add_argument("--peak-rss", required=True, help="the peak_rss launcher binary")
     parser.add_argument("--kinds", default=",".join(workload.KINDS))
     parser.add_argument("--scale", type=float, default=1.0, help="multiplies every kind's record count")
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=5, help="runs of each native program; the median is shown")
+    parser.add_argument("--slow-runs", type=int, default=1,
+                        help="runs of the Python and bc baselines, 10 to 50 times slower (default 1)")
     parser.add_argument("--no-bc", action="store_true", help="leave GNU bc out even where installed")
     args = parser.parse_args()
 
@@ -128,6 +135,8 @@ def main():
             for round_ in range(args.runs):
                 print(f"{kind}: run {round_ + 1} of {args.runs}", file=sys.stderr, flush=True)
                 for name, command, env in programs:
+                    if name in SLOW and round_ >= args.slow_runs:
+                        continue
                     seconds, rss = run(args.peak_rss, command, work, os.path.join(work, f"{name}.out"), env)
                     times[name].append(seconds)
                     if name == "bigcalc":
@@ -148,7 +157,7 @@ def main():
     print("|" + "---|" * len(header))
     for row in rows:
         print("| " + " | ".join(row) + " |")
-    print(f"\nmedian of {args.runs} runs; all outputs identical to bigcalc's")
+    print(f"\nmedian of {args.runs} runs ({args.slow_runs} of python and bc); all outputs identical to bigcalc's")
 
 
 if __name__ == "__main__":
