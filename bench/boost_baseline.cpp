@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,9 @@ const char* evaluate(unsigned char op, const Int& left, const Int& right, std::s
 
 } // namespace
 
-int main()
+// The record loop; Boost reports what goes wrong, such as a failed
+// allocation, with an exception.
+int run()
 {
     const std::vector<unsigned char> data = baseline::readAll("in.txt");
     baseline::Records records(data);
@@ -105,4 +108,14 @@ int main()
         return 1;
     }
     return 0;
+}
+
+int main()
+{
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "boost_baseline: %s\n", error.what());
+        return 1;
+    }
 }
