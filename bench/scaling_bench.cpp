@@ -15,22 +15,21 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bigint/operators.h"
 
 namespace {
 
-// A random n-digit canonical digit text; the same for the same n and seed.
-std::string digits(std::size_t n, unsigned seed)
+// A random n-digit canonical digit text whose first digit is 1 to 4, so
+// that the sum of two has n digits too (200 is the most a value holds).
+std::string digits(std::size_t n, std::mt19937& engine)
 {
-    std::mt19937 engine(static_cast<unsigned>(n) * 7919u + seed);
     std::string text(n, '0');
     for (char& c : text) {
         c = static_cast<char>('0' + engine() % 10);
     }
-    if (text[0] == '0') {
-        text[0] = '7';
-    }
+    text[0] = static_cast<char>('1' + engine() % 4);
     return text;
 }
 
@@ -39,21 +38,34 @@ struct Operands {
     std::string b;
 };
 
-Operands operandsFor(char op, std::size_t n)
+// Each case cycles through this many operand pairs, the same for every
+// program: with one pair repeated, the processor's branch predictor learns
+// the whole run of quotient digits and the division looks faster than it is
+// on a file of records, each new.
+constexpr std::size_t kPairs = 256;
+
+std::vector<Operands> operandsFor(char op, std::size_t n)
 {
-    switch (op) {
-    case '*': return {digits(n / 2, 1), digits(n - n / 2, 2)};
-    case '/':
-    case '%': return {digits(200, 1), digits(n, 2)};
-    default: return {digits(n, 1), digits(n, 2)};
+    std::mt19937 engine(static_cast<unsigned>(n) * 7919u + static_cast<unsigned>(op));
+    std::vector<Operands> pairs;
+    for (std::size_t i = 0; i < kPairs; ++i) {
+        switch (op) {
+        case '*': pairs.push_back({digits(n / 2, engine), digits(n - n / 2, engine)}); break;
+        case '/':
+        case '%': pairs.push_back({digits(200, engine), digits(n, engine)}); break;
+        default: pairs.push_back({digits(n, engine), digits(n, engine)}); break;
+        }
     }
+    return pairs;
 }
 
 template <char Op>
 void bigcalc(benchmark::State& state)
 {
-    const Operands x = operandsFor(Op, static_cast<std::size_t>(state.range(0)));
+    const std::vector<Operands> pairs = operandsFor(Op, static_cast<std::size_t>(state.range(0)));
+    std::size_t next = 0;
     for (auto _ : state) {
+        const Operands& x = pairs[next++ % kPairs];
         const StrInt a(x.a);
         const StrInt b(x.b);
         const StrInt r = Op == '+' ? a + b : Op == '-' ? a - b : Op == '*' ? a * b : Op == '/' ? a / b : a % b;
@@ -65,13 +77,15 @@ void bigcalc(benchmark::State& state)
 template <char Op>
 void gmp(benchmark::State& state)
 {
-    const Operands x = operandsFor(Op, static_cast<std::size_t>(state.range(0)));
+    const std::vector<Operands> pairs = operandsFor(Op, static_cast<std::size_t>(state.range(0)));
+    std::size_t next = 0;
     mpz_t a;
     mpz_t b;
     mpz_t r;
     mpz_inits(a, b, r, nullptr);
     char text[420];
     for (auto _ : state) {
+        const Operands& x = pairs[next++ % kPairs];
         mpz_set_str(a, x.a.c_str(), 10);
         mpz_set_str(b, x.b.c_str(), 10);
         switch (Op) {
@@ -94,8 +108,10 @@ void boost(benchmark::State& state)
 {
     using Int = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
         1408, 1408, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked, void>>;
-    const Operands x = operandsFor(Op, static_cast<std::size_t>(state.range(0)));
+    const std::vector<Operands> pairs = operandsFor(Op, static_cast<std::size_t>(state.range(0)));
+    std::size_t next = 0;
     for (auto _ : state) {
+        const Operands& x = pairs[next++ % kPairs];
         const Int a(x.a.c_str());
         const Int b(x.b.c_str());
         const Int r = Op == '+'   ? Int(a + b)
