@@ -7,18 +7,13 @@
 #include <utility>
 
 #include "bigint/detail/digit_conversion.h"
+#include "bigint/detail/limb_count.h"
 #include "bigint/detail/scratch.h"
 #include "bigint/magnitude.h"
 
 namespace bigint::detail {
 
 namespace {
-
-// Limb numbers: the digits of a text, eighteen to a limb, least significant
-// limb first, so that one word operation does eighteen digit steps of the
-// paper algorithm. A limb number has no zero limb on top; zero has no limbs.
-using Limb = std::uint64_t;
-constexpr Limb kLimbBase = 1'000'000'000'000'000'000ULL; // 10^18
 
 constexpr std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits + 2; }
 
@@ -62,73 +57,34 @@ std::size_t timesTen(const Limb* x, std::size_t size, Limb* y)
     return size;
 }
 
-// The window's test, !digitTextLess(window, y), where the window's top limb
-// is zero: whether the d limbs below it are at least the d limbs of y, whose
-// top limb is not zero. Nearly always decided by the top limb or the next.
-inline bool windowFits(const Limb* window, const Limb* y, std::size_t d)
-{
-    assert(window[d] == 0);
-    for (std::size_t k = d; k-- > 0;) {
-        if (window[k] != y[k]) {
-            return window[k] > y[k];
-        }
-    }
-    return true;
-}
-
-// subtractDigitTexts(window, y) in place, a borrow per limb of eighteen
-// digits, right to left; the borrow out of y's top limb is taken from the
-// window's top limb. Precondition: windowFits(window, y, d).
-inline void subtractFromWindow(Limb* window, const Limb* y, std::size_t d)
-{
-    // The borrow is the sign of each limb's difference, kept as a mask of
-    // all ones or none: computed, not branched on, since the borrows of
-    // random digits are as unpredictable as coin tosses.
-    std::int64_t borrow = 0; // 0 or -1
-    for (std::size_t k = 0; k < d; ++k) {
-        const std::int64_t difference = static_cast<std::int64_t>(window[k]) - static_cast<std::int64_t>(y[k]) + borrow;
-        borrow = difference >> 63;
-        window[k] = static_cast<Limb>(difference + (static_cast<std::int64_t>(kLimbBase) & borrow));
-    }
-    assert(window[d] >= static_cast<Limb>(-borrow));
-    window[d] += static_cast<Limb>(borrow);
-}
-
-// How often y fits into the window, subtracting it each time: one quotient
-// digit. With d fixed at compile time the loops over the limbs unroll and
-// their state stays in registers; the fit test is decided by the top two
-// limbs but when they tie, and the divisor's top limb is read once. Kept out
-// of line: each D's unrolled loop then has the registers to itself, however
-// the long division around it is compiled (inlined, GCC 12 gave long
-// division 7% more instructions once its scratch storage changed shape).
+// One count for copies of D limbs: the masked shape where it is the faster.
 template <std::size_t D>
-[[gnu::noinline]] unsigned countFixed(Limb* window, const Limb* y)
+inline unsigned countFixed(Limb* window, const Limb* y, const FitBounds& bounds)
 {
-    const Limb top = y[D - 1];
-    unsigned count = 0;
-    while (window[D] != 0 || window[D - 1] > top || (window[D - 1] == top && windowFits(window, y, D))) {
-        subtractFromWindow(window, y, D);
-        ++count;
+    if constexpr (D <= kMaskedMaxLimbs) {
+        return countMasked<D>(window, y, bounds);
+    } else {
+        return countBySteps<D>(window, y);
     }
-    return count;
 }
 
 // The copies of a divisor of kLimbDigits + 1 to kMaxDigits digits have 2 to
 // kMaxCopyLimbs limbs: one count unrolled for each.
 template <std::size_t... D>
-unsigned countFits(Limb* window, const Limb* y, std::size_t d, std::index_sequence<D...> /*unused*/)
+unsigned countFits(Limb* window, const Limb* y, std::size_t d, const FitBounds& bounds,
+                   std::index_sequence<D...> /*unused*/)
 {
     assert(d >= 2 && d <= kMaxCopyLimbs);
     unsigned count = 0;
-    const bool counted = ((d == D + 2 && ((count = countFixed<D + 2>(window, y)), true)) || ...);
+    const bool counted = ((d == D + 2 && ((count = countFixed<D + 2>(window, y, bounds)), true)) || ...);
     assert(counted);
     static_cast<void>(counted);
     return count;
 }
 
-unsigned countFits(Limb* window, const Limb* y, std::size_t d)
+unsigned countFits(Limb* window, const Limb* y, std::size_t d, const FitBounds& bounds)
 {
-    return countFits(window, y, d, std::make_index_sequence<kMaxCopyLimbs - 1>());
+    return countFits(window, y, d, bounds, std::make_index_sequence<kMaxCopyLimbs - 1>());
 }
 
 // The digit text of a limb number: "0" for zero, the top limb unpadded and
@@ -164,7 +120,8 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
     // ever brought down: the next window is already there.
     //
     // b * 10^k is the copy b * 10^(k mod 18) moved up by k / 18 whole limbs;
-    // the eighteen copies are made as the steps first need them. With the
+    // the eighteen copies are made as the steps first need them, each with
+    // its fit bounds where countMasked counts it (limb_count.h). With the
     // copy's d limbs, the limbs of R from k / 18 up hold less than 11 times
     // the copy, so d + 1 of them, and R is zero above: each step works on a
     // window of exactly d + 1 limbs, R padded with zero limbs on top.
@@ -176,7 +133,14 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
     const std::size_t stride = copyStrideFor(b.size());
     Scratch<Limb, copyStrideFor(kMaxDigits) * kLimbDigits> copies(stride * kLimbDigits);
     std::size_t copySize[kLimbDigits] = {};
+    FitBounds bounds[kLimbDigits]; // of the copies that countMasked counts
+    const auto boundsOfCopy = [&](std::size_t s) {
+        if (copySize[s] <= kMaskedMaxLimbs) {
+            makeFitBounds(copies.data() + s * stride, copySize[s], bounds[s]);
+        }
+    };
     copySize[0] = toLimbs(b.data(), b.data() + b.size(), copies.data());
+    boundsOfCopy(0);
     std::size_t copiesMade = 1;
 
     const std::size_t digits = a.size() - b.size() + 1;
@@ -187,6 +151,7 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
         for (; copiesMade <= shift; ++copiesMade) {
             copySize[copiesMade] = timesTen(copies.data() + (copiesMade - 1) * stride, copySize[copiesMade - 1],
                                             copies.data() + copiesMade * stride);
+            boundsOfCopy(copiesMade);
         }
         const Limb* divisor = copies.data() + shift * stride;
         const std::size_t d = copySize[shift];
@@ -195,7 +160,7 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
         // Invariant: the window is below 10 * b (below b before this step's
         // digit came down), so the count is at most 9. R's limbs below the
         // window hold no part of b * 10^k and are left untouched.
-        const unsigned count = countFits(window, divisor, d);
+        const unsigned count = countFits(window, divisor, d, bounds[shift]);
         assert(count <= 9);
         quotient[i] = static_cast<char>('0' + count);
         if (shift == 0) {
