@@ -32,11 +32,13 @@ std::size_t toLimbs(const char* first, const char* last, Limb* limbs)
 {
     assert(first != last && *first != '0');
     std::size_t size = 0;
-    while (last != first) {
-        const char* groupStart = last - std::min<std::ptrdiff_t>(last - first, kLimbDigits);
-        limbs[size++] = digitsValue(groupStart, last);
-        last = groupStart;
+    for (; last - first > static_cast<std::ptrdiff_t>(kLimbDigits); last -= kLimbDigits) {
+        // A whole limb: its first two digits, then two runs of eight.
+        const char* group = last - kLimbDigits;
+        const auto lead = static_cast<Limb>((group[0] - '0') * 10 + (group[1] - '0'));
+        limbs[size++] = (lead * 100'000'000 + eightDigitsValue(group + 2)) * 100'000'000 + eightDigitsValue(group + 10);
     }
+    limbs[size++] = digitsValue(first, last);
     assert(limbs[size - 1] != 0);
     return size;
 }
