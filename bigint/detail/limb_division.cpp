@@ -21,9 +21,10 @@ constexpr std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits
 constexpr std::size_t remainderLimbsFor(std::size_t digits) { return limbsFor(digits) + 2; }
 
 // The room of each copy of b (b * 10^s for s < 18, one limb longer than b
-// at most), and the most limbs a copy has: b * 10^17 has 17 digits more.
+// at most), and the most limbs a copy has: b * 10^s is made only for a
+// quotient digit of weight 10^s or more, so it is no longer than a.
 constexpr std::size_t copyStrideFor(std::size_t digits) { return limbsFor(digits) + 1; }
-constexpr std::size_t kMaxCopyLimbs = (kMaxDigits + kLimbDigits - 1 + kLimbDigits - 1) / kLimbDigits;
+constexpr std::size_t kMaxCopyLimbs = (kMaxDigits + kLimbDigits - 1) / kLimbDigits;
 static_assert(kMaxCopyLimbs <= copyStrideFor(kMaxDigits));
 
 // Reads the canonical, nonzero digit text [first, last) into limbs; returns
