@@ -12,7 +12,8 @@
 //   it waits for the last subtraction's borrows.
 // - countMasked: the nine fit tests first, from the top limbs alone, then
 //   nine steps, each subtracting y or nothing: no branch on the count, for
-//   twice the subtraction work. It is the faster up to kMaskedMaxLimbs.
+//   twice the subtraction work. It is the faster for copies of up to
+//   kMaskedMaxLimbs limbs and quotients of kMaskedMinDigits digits or more.
 
 #include <cassert>
 #include <cstddef>
@@ -27,11 +28,13 @@ namespace bigint::detail {
 using Limb = std::uint64_t;
 inline constexpr Limb kLimbBase = 1'000'000'000'000'000'000ULL; // 10^18
 
-// Measured on 200-digit dividends, each division new to the branch
-// predictor: the masked count takes 6 to 10 % less time for copies of 2 to
-// 6 limbs, the same at 7 and 8, and more beyond, where the quotients are
-// short and its fit bounds cost more to make than they save.
+// Where the masked count is the faster, measured on divisions each new to
+// the branch predictor: for copies of up to 8 limbs, and for quotients of
+// 64 digits or more. 9 to 17 % less time for 200-digit dividends by 19 to
+// 80 digits; beyond 8 limbs, or for fewer quotient digits, the bounds of
+// the copies cost more to make than the count saves.
 inline constexpr std::size_t kMaskedMaxLimbs = 8;
+inline constexpr std::size_t kMaskedMinDigits = 64;
 
 // The window's test, !digitTextLess(window, y), where the window's top limb
 // is zero: whether the d limbs below it are at least the d limbs of y, whose

@@ -60,21 +60,23 @@ std::size_t timesTen(const Limb* x, std::size_t size, Limb* y)
     return size;
 }
 
-// One count for copies of D limbs: the masked shape where it is the faster.
+// One count for copies of D limbs: the masked shape where the copy has its
+// fit bounds.
 template <std::size_t D>
-inline unsigned countFixed(Limb* window, const Limb* y, const FitBounds& bounds)
+inline unsigned countFixed(Limb* window, const Limb* y, const FitBounds* bounds)
 {
     if constexpr (D <= kMaskedMaxLimbs) {
-        return countMasked<D>(window, y, bounds);
-    } else {
-        return countBySteps<D>(window, y);
+        if (bounds != nullptr) {
+            return countMasked<D>(window, y, *bounds);
+        }
     }
+    return countBySteps<D>(window, y);
 }
 
 // The copies of a divisor of kLimbDigits + 1 to kMaxDigits digits have 2 to
 // kMaxCopyLimbs limbs: one count unrolled for each.
 template <std::size_t... D>
-unsigned countFits(Limb* window, const Limb* y, std::size_t d, const FitBounds& bounds,
+unsigned countFits(Limb* window, const Limb* y, std::size_t d, const FitBounds* bounds,
                    std::index_sequence<D...> /*unused*/)
 {
     assert(d >= 2 && d <= kMaxCopyLimbs);
@@ -85,7 +87,7 @@ unsigned countFits(Limb* window, const Limb* y, std::size_t d, const FitBounds& 
     return count;
 }
 
-unsigned countFits(Limb* window, const Limb* y, std::size_t d, const FitBounds& bounds)
+unsigned countFits(Limb* window, const Limb* y, std::size_t d, const FitBounds* bounds)
 {
     return countFits(window, y, d, bounds, std::make_index_sequence<kMaxCopyLimbs - 1>());
 }
@@ -137,8 +139,10 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
     Scratch<Limb, copyStrideFor(kMaxDigits) * kLimbDigits> copies(stride * kLimbDigits);
     std::size_t copySize[kLimbDigits] = {};
     FitBounds bounds[kLimbDigits]; // of the copies that countMasked counts
+    const std::size_t digits = a.size() - b.size() + 1;
+    const bool masked = digits >= kMaskedMinDigits;
     const auto boundsOfCopy = [&](std::size_t s) {
-        if (copySize[s] <= kMaskedMaxLimbs) {
+        if (masked && copySize[s] <= kMaskedMaxLimbs) {
             makeFitBounds(copies.data() + s * stride, copySize[s], bounds[s]);
         }
     };
@@ -146,7 +150,6 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
     boundsOfCopy(0);
     std::size_t copiesMade = 1;
 
-    const std::size_t digits = a.size() - b.size() + 1;
     // k, the weight of quotient digit i, is kept as k / 18 and k % 18.
     std::size_t limb = (digits - 1) / kLimbDigits;
     std::size_t shift = (digits - 1) % kLimbDigits;
@@ -163,7 +166,7 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
         // Invariant: the window is below 10 * b (below b before this step's
         // digit came down), so the count is at most 9. R's limbs below the
         // window hold no part of b * 10^k and are left untouched.
-        const unsigned count = countFits(window, divisor, d, bounds[shift]);
+        const unsigned count = countFits(window, divisor, d, masked ? &bounds[shift] : nullptr);
         assert(count <= 9);
         quotient[i] = static_cast<char>('0' + count);
         if (shift == 0) {
