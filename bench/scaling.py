@@ -24,20 +24,28 @@ COLOURS = {"bigcalc": "#c0392b", "gmp": "#2471a3", "boost": "#27ae60"}
 PANEL_W, PANEL_H, MARGIN = 300, 220, 50
 
 
-def run(bench, min_time):
-    """scaling_bench's results: {(operator, program): [(n, ns)]}."""
+def run(bench, min_time, repetitions):
+    """scaling_bench's results: {(operator, program): [(n, ns)]}, the fastest
+    repetition of each case: the machine's other work only ever adds time."""
     with tempfile.TemporaryDirectory() as work:
         out = os.path.join(work, "scaling.json")
-        print(f"running {bench} ({min_time} s a case)", file=sys.stderr, flush=True)
-        subprocess.run([bench, f"--benchmark_min_time={min_time}", f"--benchmark_out={out}",
-                        "--benchmark_out_format=json"], check=True, stdout=subprocess.DEVNULL)
+        print(f"running {bench} ({repetitions} x {min_time} s a case)", file=sys.stderr, flush=True)
+        subprocess.run([bench, f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={repetitions}",
+                        f"--benchmark_out={out}", "--benchmark_out_format=json"],
+                       check=True, stdout=subprocess.DEVNULL)
         with open(out) as f:
             data = json.load(f)
-    series = {}
+    fastest = {}
     for case in data["benchmarks"]:
-        operator, program, n = case["name"].split("/")
+        if case.get("run_type") == "aggregate":
+            continue
+        operator, program, n = case["run_name"].split("/")
         scale = {"ns": 1, "us": 1e3, "ms": 1e6}[case["time_unit"]]
-        series.setdefault((operator, program), []).append((int(n), case["real_time"] * scale))
+        key = (operator, program, int(n))
+        fastest[key] = min(fastest.get(key, float("inf")), case["real_time"] * scale)
+    series = {}
+    for (operator, program, n), ns in sorted(fastest.items()):
+        series.setdefault((operator, program), []).append((n, ns))
     return series, data["context"]
 
 
@@ -95,10 +103,12 @@ def main():
     parser.add_argument("--bench", required=True, help="the scaling_bench binary")
     parser.add_argument("--out", help="the SVG file to write (default: scaling.svg beside the scaling_bench binary, "
                                       "in the build folder; --out bench/scaling.svg redraws the committed picture)")
-    parser.add_argument("--min-time", type=float, default=0.2, help="seconds per case (default 0.2)")
+    parser.add_argument("--min-time", type=float, default=0.07, help="seconds a repetition of a case (default 0.07)")
+    parser.add_argument("--repetitions", type=int, default=3, help="repetitions of each case, the fastest drawn "
+                                                                   "(default 3)")
     args = parser.parse_args()
     out = args.out or os.path.join(os.path.dirname(os.path.abspath(args.bench)), "scaling.svg")
-    series, context = run(args.bench, args.min_time)
+    series, context = run(args.bench, args.min_time, args.repetitions)
     with open(out, "w") as f:
         f.write(svg(series, context))
     print(f"wrote {out}", file=sys.stderr)
