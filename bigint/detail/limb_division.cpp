@@ -36,7 +36,7 @@ std::size_t toLimbs(const char* first, const char* last, Limb* limbs)
     for (; last - first > static_cast<std::ptrdiff_t>(kLimbDigits); last -= kLimbDigits) {
         // A whole limb: its first two digits, then two runs of eight.
         const char* group = last - kLimbDigits;
-        const auto lead = static_cast<Limb>((group[0] - '0') * 10 + (group[1] - '0'));
+        const Limb lead = static_cast<Limb>(group[0] - '0') * 10 + static_cast<Limb>(group[1] - '0');
         limbs[size++] = (lead * 100'000'000 + eightDigitsValue(group + 2)) * 100'000'000 + eightDigitsValue(group + 10);
     }
     limbs[size++] = digitsValue(first, last);
