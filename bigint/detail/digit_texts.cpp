@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "bigint/detail/digit_conversion.h"
 #include "bigint/detail/group_multiplication.h"
@@ -202,33 +203,18 @@ std::string divideDigitTexts(const std::string& a, const std::string& b, std::st
     if (lb <= kLimbDigits) {
         // A divisor of at most 18 digits keeps every window below 10 * b <
         // 10^19 < 2^64: one word holds it, and each step is one word operation.
-        // The count is a random digit, which no branch predictor foresees:
-        // its nine fit tests are made first, against k * b for k = 1 to 9
-        // (added up once, each below 10^19), then nine steps subtract b or
-        // nothing, with no branch on the count.
         const std::uint64_t divisor = digitsValue(b.data(), b.data() + lb);
-        std::uint64_t multiples[9];
-        multiples[0] = divisor;
-        for (std::size_t k = 1; k < 9; ++k) {
-            multiples[k] = multiples[k - 1] + divisor;
-        }
         std::uint64_t window = digitsValue(a.data(), a.data() + lb - 1);
-        for (std::size_t i = lb - 1; i < a.size(); ++i) {
-            window = window * 10 + static_cast<std::uint64_t>(digitValue(a[i]));
-            std::uint64_t fits[9]; // all ones or none
-            std::uint64_t count = 0;
-            for (std::size_t k = 0; k < 9; ++k) {
-                fits[k] = std::uint64_t{0} - static_cast<std::uint64_t>(window >= multiples[k]);
-                // Opaque to the compiler, which would otherwise make the
-                // mask again from a flag for the count.
-                asm("" : "+r"(fits[k]));
-                count -= fits[k];
+        char* digit = q.data();
+        for (const char next : std::string_view(a).substr(lb - 1)) {
+            window = window * 10 + static_cast<std::uint64_t>(digitValue(next));
+            unsigned count = 0;
+            while (window >= divisor) {
+                window -= divisor;
+                ++count;
             }
-            for (const std::uint64_t mask : fits) {
-                window -= divisor & mask;
-            }
-            assert(count <= 9 && window < divisor);
-            q[i - (lb - 1)] = digitChar(static_cast<unsigned>(count));
+            assert(count <= 9);
+            *digit++ = digitChar(count);
         }
         remainder = std::to_string(window);
     } else {
