@@ -8,6 +8,10 @@
 #include "bigint/operators.h"
 #include "bigint/strint.h"
 
+using bigint::MyExcept;
+using bigint::MyIllegalOp;
+using bigint::StrInt;
+
 namespace {
 
 StrInt evaluate(char op, const StrInt& left, const StrInt& right)

@@ -1,7 +1,6 @@
 #pragma once
 
-class ByteSink;
-class ByteSource;
+#include "app/byte_streams.h"
 
 // The record loop: reads records from `in` until "@" in an operator's place
 // or the end of input, and writes one line per record to `out`: the record's

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/record_reader.h"
+#include "app/byte_streams.h"
 
 // A file read with read(2), block by block, as the records' source.
 //

@@ -5,20 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "app/byte_streams.h"
 #include "bigint/magnitude.h"
-
-// Where the output lines go.
-class ByteSink {
-public:
-    ByteSink() = default;
-    ByteSink(const ByteSink&) = delete;
-    ByteSink& operator=(const ByteSink&) = delete;
-    virtual ~ByteSink() = default;
-
-    // Writes all `size` bytes of `data`, or fails: returns false when they
-    // could not all be written. Once it has failed a sink writes nothing more.
-    virtual bool write(const char* data, std::size_t size) = 0;
-};
 
 // Collects output lines and hands them to the sink in blocks, so that a line
 // costs a copy, not a write; nothing is written per line.

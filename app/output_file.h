@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/line_writer.h"
+#include <cstddef>
+
+#include "app/byte_streams.h"
 
 // An open file descriptor written with write(2), such as standard output:
 // the mirror of InputFile.

@@ -7,8 +7,8 @@
 
 namespace {
 
-using bigint::detail::isTokenSpace;
-using bigint::detail::kMaxTokenKept;
+using bigint::isTokenSpace;
+using bigint::kMaxTokenKept;
 
 // A word with the top bit set in each byte of `word` that is token space
 // and clear in every other: exact for every byte, since no step carries or

@@ -1,35 +1,15 @@
 #pragma once
 
-// The record loop's input: where its bytes come from, and the reader that
-// cuts them into operators and operand tokens in large blocks.
+// The record loop's input: the reader that cuts the bytes of a source into
+// operators and operand tokens, in large blocks.
 
+#include <array>
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
 #include <string_view>
 
-#include "bigint/detail/token_reader.h"
-
-// A read of the input that failed. Unlike the end of the input it ends the
-// run as a failure: the record it cut short is not computed.
-class InputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Where a record reader's bytes come from.
-class ByteSource {
-public:
-    ByteSource() = default;
-    ByteSource(const ByteSource&) = delete;
-    ByteSource& operator=(const ByteSource&) = delete;
-    virtual ~ByteSource() = default;
-
-    // Reads up to `size` bytes, at least one, into `buffer` and returns how
-    // many it read: 0 only at the end of the input. Throws InputError when
-    // the read fails.
-    virtual std::size_t read(char* buffer, std::size_t size) = 0;
-};
+#include "app/byte_streams.h"
+#include "bigint/digit_text.h"
 
 // Reads the record format from a source, a block at a time: the operator
 // byte, and tokens of which it keeps the first kMaxTokenKept bytes, exactly
@@ -70,8 +50,8 @@ private:
     ByteSource& source_;
     std::size_t blockSize_;
     std::unique_ptr<char[]> block_;
-    const char* next_ = nullptr;          // the first unconsumed byte of the block
-    const char* end_ = nullptr;           // one past the block's last byte
-    bool ended_ = false;                  // the source has reported its end
-    bigint::detail::TokenBuffer spill_{}; // the kept bytes of a token that spans blocks
+    const char* next_ = nullptr;                      // the first unconsumed byte of the block
+    const char* end_ = nullptr;                       // one past the block's last byte
+    bool ended_ = false;                              // the source has reported its end
+    std::array<char, bigint::kMaxTokenKept> spill_{}; // the kept bytes of a token that spans blocks
 };

@@ -11,6 +11,13 @@
 #include "bigint/magnitude.h"
 #include "bigint/operators.h"
 
+using bigint::addMagnitudes;
+using bigint::divideMagnitudes;
+using bigint::magnitudeLess;
+using bigint::multiplyMagnitudes;
+using bigint::StrInt;
+using bigint::subtractMagnitudes;
+
 namespace {
 
 // A random n-digit canonical digit text; the same for the same n and seed.

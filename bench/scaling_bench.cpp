@@ -19,6 +19,8 @@
 
 #include "bigint/operators.h"
 
+using bigint::StrInt;
+
 namespace {
 
 // A random n-digit canonical digit text whose first digit is 1 to 4, so
@@ -69,7 +71,7 @@ void bigcalc(benchmark::State& state)
         const StrInt a(x.a);
         const StrInt b(x.b);
         const StrInt r = Op == '+' ? a + b : Op == '-' ? a - b : Op == '*' ? a * b : Op == '/' ? a / b : a % b;
-        std::string text = r.sign() + r.digits();
+        std::string text = to_string(r);
         benchmark::DoNotOptimize(text);
     }
 }

@@ -10,15 +10,17 @@
 // or the nonzero divisor it needs), cheaply, before any digit is touched, and
 // hands over to the unchecked form beneath (bigint/detail/digit_texts.h).
 
+namespace bigint {
+
 namespace {
 
 // Throws std::invalid_argument unless `text`, the argument `name` of
 // `function`, is a canonical digit text of 1 to 200 digits.
 void requireOperand(const char* function, const char* name, const std::string& text)
 {
-    if (text.size() > bigint::kMaxDigits) {
+    if (text.size() > kMaxDigits) {
         throw std::invalid_argument(std::string(function) + ": " + name + " has more than " +
-                                    std::to_string(bigint::kMaxDigits) + " digits");
+                                    std::to_string(kMaxDigits) + " digits");
     }
     if (!isCanonicalDigitText(text)) {
         throw std::invalid_argument(std::string(function) + ": " + name + " is not a canonical digit text");
@@ -77,3 +79,5 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
     }
     return bigint::detail::divideDigitTexts(a, b, remainder);
 }
+
+} // namespace bigint

@@ -7,44 +7,31 @@
 #include <utility>
 
 #include "bigint/detail/token_reader.h"
-#include "bigint/magnitude.h"
 
-namespace {
-
-// What the standard inserters do when their stream buffer throws: the stream
-// is marked bad and, when badbit is among its exceptions(), the buffer's own
-// failure is passed on rather than the stream's. Call from a catch block.
-void markBadAndRethrowIfAsked(std::ios& stream)
-{
-    if ((stream.exceptions() & std::ios_base::badbit) != 0) {
-        try {
-            stream.setstate(std::ios_base::badbit);
-        } catch (const std::ios_base::failure&) { // the buffer's failure is the one to pass on
-        }
-        throw;
-    }
-    stream.setstate(std::ios_base::badbit);
-}
-
-} // namespace
+namespace bigint {
 
 StrInt::StrInt(std::string_view text) { assign(text); }
 
 StrInt::StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), digits_(std::move(digits))
 {
-    // A door from outside: checked in every build, the cheap test first.
-    if (!sign_.empty() && sign_ != "-") {
-        throw MyIllegal();
-    }
+    // A door from outside: checked in every build, the length first.
     if (digits_.size() > kMaxDigits) {
         throw MyTooLarge();
+    }
+    if (!sign_.empty() && sign_ != "-") {
+        throw MyIllegal();
     }
     if (!isCanonicalDigitText(digits_)) {
         throw MyIllegal();
     }
 }
 
-StrInt::TextCheck StrInt::checkText(std::string_view text) noexcept
+namespace {
+
+// What the steps of StrInt(text) make of a text, without raising anything.
+enum class TextCheck { valid, illegal, tooLarge };
+
+TextCheck checkText(std::string_view text) noexcept
 {
     // 1. A leading '0' is refused before the sign is looked at, so "0123" is
     //    illegal while "-0123" reaches the canonical check below.
@@ -66,9 +53,15 @@ StrInt::TextCheck StrInt::checkText(std::string_view text) noexcept
     return isCanonicalDigitText(digits) ? TextCheck::valid : TextCheck::illegal;
 }
 
-void StrInt::storeText(std::string_view text)
+} // namespace
+
+void StrInt::assign(std::string_view text)
 {
-    assert(checkText(text) == TextCheck::valid);
+    switch (checkText(text)) {
+    case TextCheck::illegal: throw MyIllegal();
+    case TextCheck::tooLarge: throw MyTooLarge();
+    case TextCheck::valid: break;
+    }
     const bool negative = text.front() == '-';
     // The digits first, as in copy assignment: a failed allocation leaves the
     // value as it was, and the sign's change below cannot fail.
@@ -80,50 +73,10 @@ void StrInt::storeText(std::string_view text)
     }
 }
 
-namespace bigint::detail {
-
-std::string_view readToken(std::istream& in, TokenBuffer& buffer)
-{
-    using traits = std::istream::traits_type;
-    std::size_t kept = 0;
-    // noskipws: token space is ours to skip, not the locale's.
-    const std::istream::sentry ready(in, /*noskipws=*/true);
-    if (ready) {
-        std::ios_base::iostate state = std::ios_base::goodbit;
-        try {
-            std::streambuf& buf = *in.rdbuf();
-            int c = buf.sgetc();
-            while (c != traits::eof() && isTokenSpace(c)) {
-                c = buf.snextc();
-            }
-            while (c != traits::eof() && !isTokenSpace(c)) {
-                if (kept < buffer.size()) {
-                    buffer[kept++] = traits::to_char_type(c);
-                }
-                c = buf.snextc();
-            }
-            if (c == traits::eof()) {
-                state |= std::ios_base::eofbit;
-            }
-        } catch (...) {
-            // A failed read (libstdc++'s filebuf throws on one) ends the input
-            // where it happened, as the stream's own extractors do.
-            markBadAndRethrowIfAsked(in);
-        }
-        if (kept == 0) {
-            state |= std::ios_base::failbit;
-        }
-        in.setstate(state);
-    }
-    return {buffer.data(), kept};
-}
-
-} // namespace bigint::detail
-
 std::istream& operator>>(std::istream& in, StrInt& value)
 {
     bigint::detail::TokenBuffer buffer;
-    value.assign(bigint::detail::readToken(in, buffer)); // validated even when nothing was read
+    value.assign(bigint::detail::extractToken(in, buffer)); // validated even when nothing was read
     return in;
 }
 
@@ -144,7 +97,7 @@ bool writeFill(std::streambuf& buffer, char fill, std::streamsize count)
     return true;
 }
 
-bool writeText(std::streambuf& buffer, const std::string& text)
+bool writeText(std::streambuf& buffer, std::string_view text)
 {
     const auto size = static_cast<std::streamsize>(text.size());
     return buffer.sputn(text.data(), size) == size;
@@ -160,8 +113,11 @@ std::ostream& operator<<(std::ostream& out, const StrInt& value)
     }
     // One field, as num_put writes an integer: the fill goes before the
     // value (right, the default), after it (left), or between the sign and
-    // the digits (internal).
-    const auto size = static_cast<std::streamsize>(value.sign().size() + value.digits().size());
+    // the digits (internal). The sign is the value's own, or "+" under
+    // showpos for one that has none.
+    const bool plus = value.sign().empty() && (out.flags() & std::ios_base::showpos) != 0;
+    const std::string_view sign = plus ? std::string_view("+") : std::string_view(value.sign());
+    const auto size = static_cast<std::streamsize>(sign.size() + value.digits().size());
     const std::streamsize padding = out.width() > size ? out.width() - size : 0;
     const std::ios_base::fmtflags adjust = out.flags() & std::ios_base::adjustfield;
     try {
@@ -169,8 +125,7 @@ std::ostream& operator<<(std::ostream& out, const StrInt& value)
         const char fill = out.fill();
         const bool written =
             (adjust == std::ios_base::left || adjust == std::ios_base::internal || writeFill(buffer, fill, padding)) &&
-            writeText(buffer, value.sign()) &&
-            (adjust != std::ios_base::internal || writeFill(buffer, fill, padding)) &&
+            writeText(buffer, sign) && (adjust != std::ios_base::internal || writeFill(buffer, fill, padding)) &&
             writeText(buffer, value.digits()) && (adjust != std::ios_base::left || writeFill(buffer, fill, padding));
         out.width(0);
         if (!written) {
@@ -178,15 +133,12 @@ std::ostream& operator<<(std::ostream& out, const StrInt& value)
         }
     } catch (...) {
         out.width(0);
-        markBadAndRethrowIfAsked(out);
+        bigint::detail::markBadAndRethrowIfAsked(out);
     }
     return out;
 }
 
 namespace {
-
-// Zero has no sign, whichever text it was read from.
-bool isNegative(const StrInt& value) noexcept { return !value.sign().empty() && !isZeroText(value.digits()); }
 
 // Canonical digit texts order by length, then byte by byte.
 std::weak_ordering compareMagnitudes(const std::string& x, const std::string& y) noexcept
@@ -198,21 +150,23 @@ std::weak_ordering compareMagnitudes(const std::string& x, const std::string& y)
 
 bool operator==(const StrInt& a, const StrInt& b) noexcept
 {
-    return isNegative(a) == isNegative(b) && a.digits() == b.digits();
+    return a.isNegative() == b.isNegative() && a.digits() == b.digits();
 }
 
 std::weak_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept
 {
-    const bool negative = isNegative(a);
-    if (negative != isNegative(b)) {
+    const bool negative = a.isNegative();
+    if (negative != b.isNegative()) {
         return negative ? std::weak_ordering::less : std::weak_ordering::greater;
     }
     // Among negative values the larger magnitude is the smaller value.
     return negative ? compareMagnitudes(b.digits(), a.digits()) : compareMagnitudes(a.digits(), b.digits());
 }
 
-std::size_t std::hash<StrInt>::operator()(const StrInt& value) const noexcept
+} // namespace bigint
+
+std::size_t std::hash<bigint::StrInt>::operator()(const bigint::StrInt& value) const noexcept
 {
     const std::size_t digits = std::hash<std::string>{}(value.digits());
-    return isNegative(value) ? ~digits : digits;
+    return value.isNegative() ? ~digits : digits;
 }

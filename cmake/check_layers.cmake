@@ -1,8 +1,13 @@
-# Checks that the two layers of the library stay apart by name: the
-# interface headers (bigint/include/bigint/) name nothing of the inner layer
-# (bigint/detail/), and every use of an inner function anywhere else is
-# spelled bigint::detail::name, so that no call reaches the unchecked layer
-# by the namespace it happens to be written in.
+# Checks that the layers of the project stay apart:
+# - the base header (bigint/include/bigint/digit_text.h) is beneath both
+#   layers of the library, and the inner layer (bigint/detail/) includes only
+#   it and its own headers, never the interface above it;
+# - the interface headers (bigint/include/bigint/) include nothing of the
+#   inner layer and name none of its functions, classes or types;
+# - app/ includes only the installed headers of the library, and its own;
+# - every use of an inner name elsewhere is spelled bigint::detail::name, so
+#   that no call reaches the unchecked layer by the namespace it happens to
+#   be written in.
 # Run as: cmake -DSOURCE_DIR=<project root> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,30 +16,62 @@ cmake_minimum_required(VERSION 3.25)
 function(read_lines file out)
     file(READ ${file} text)
     string(REPLACE ";" "," text "${text}")
+    # Brackets would group list items; no check here looks at them.
+    string(REPLACE "[" "(" text "${text}")
+    string(REPLACE "]" ")" text "${text}")
     string(REPLACE "\n" ";" text "${text}")
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The inner digit-text layer: the unchecked algorithms and their kernels.
-set(inner_headers digit_texts.h limb_division.h group_multiplication.h)
+set(problems "")
+
+# The inner layer's names: its functions, and its classes, structs and type
+# aliases at namespace scope, declared in its headers.
+file(GLOB inner_headers ${SOURCE_DIR}/bigint/detail/*.h)
 set(inner_names "")
 foreach(header IN LISTS inner_headers)
-    read_lines(${SOURCE_DIR}/bigint/detail/${header} lines)
-    set(declarations ${lines})
-    list(FILTER declarations INCLUDE REGEX "^[A-Za-z_:<>]+ [A-Za-z_]+\\(")
-    foreach(declaration IN LISTS declarations)
-        string(REGEX REPLACE "^[A-Za-z_:<>]+ ([A-Za-z_]+)\\(.*" "\\1" name "${declaration}")
-        list(APPEND inner_names ${name})
+    read_lines(${header} lines)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^[A-Za-z_:<>]+ ([A-Za-z_]+)\\(")
+            list(APPEND inner_names ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^(class|struct) ([A-Za-z_]+)")
+            list(APPEND inner_names ${CMAKE_MATCH_2})
+        elseif(line MATCHES "^using ([A-Za-z_]+) =")
+            list(APPEND inner_names ${CMAKE_MATCH_1})
+        endif()
     endforeach()
 endforeach()
 list(REMOVE_DUPLICATES inner_names)
-foreach(expected digitTextLess addDigitTexts subtractDigitTexts multiplyDigitTexts divideDigitTexts)
+foreach(expected digitTextLess addDigitTexts subtractDigitTexts multiplyDigitTexts divideDigitTexts Scratch TokenBuffer)
     if(NOT expected IN_LIST inner_names)
         message(FATAL_ERROR "the inner layer's ${expected} was not found among: ${inner_names}")
     endif()
 endforeach()
 
-set(problems "")
+# Which headers a file includes with quotes, into `out`.
+function(quoted_includes file out)
+    read_lines(${file} lines)
+    set(included "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^#include \"([^\"]+)\"")
+            list(APPEND included ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    set(${out} "${included}" PARENT_SCOPE)
+endfunction()
+
+# The inner layer: the base header and its own headers only.
+file(GLOB inner_files ${SOURCE_DIR}/bigint/detail/*.h ${SOURCE_DIR}/bigint/detail/*.cpp)
+foreach(file IN LISTS inner_files)
+    quoted_includes(${file} included)
+    foreach(header IN LISTS included)
+        if(NOT header MATCHES "^bigint/(digit_text\\.h|detail/[a-z_]+\\.h)$")
+            string(APPEND problems "${file}: the inner layer includes ${header}, above it\n")
+        endif()
+    endforeach()
+endforeach()
+
+# The interface: nothing of the inner layer, by include or by name.
 file(GLOB interface_headers ${SOURCE_DIR}/bigint/include/bigint/*.h)
 foreach(header IN LISTS interface_headers)
     read_lines(${header} lines)
@@ -42,11 +79,25 @@ foreach(header IN LISTS interface_headers)
         if(line MATCHES "#include \"bigint/detail/")
             string(APPEND problems "${header}: includes the inner layer: ${line}\n")
         endif()
+        if(line MATCHES "(^|[^A-Za-z_])detail::")
+            string(APPEND problems "${header}: names the inner namespace: ${line}\n")
+        endif()
         foreach(name IN LISTS inner_names)
             if(line MATCHES "(^|[^A-Za-z_])${name}([^A-Za-z_]|$)")
                 string(APPEND problems "${header}: names the inner ${name}: ${line}\n")
             endif()
         endforeach()
+    endforeach()
+endforeach()
+
+# The program: the installed headers and its own.
+file(GLOB app_files ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp)
+foreach(file IN LISTS app_files)
+    quoted_includes(${file} included)
+    foreach(header IN LISTS included)
+        if(NOT header MATCHES "^(bigint/[a-z_]+\\.h|app/[a-z_]+\\.h)$")
+            string(APPEND problems "${file}: the program includes ${header}, not an installed header\n")
+        endif()
     endforeach()
 endforeach()
 
@@ -69,4 +120,4 @@ if(NOT problems STREQUAL "")
     message(FATAL_ERROR "the layers are mixed:\n${problems}")
 endif()
 list(LENGTH inner_names count)
-message(STATUS "${count} inner names, none in the interface, each qualified where used")
+message(STATUS "${count} inner names, none in the interface, each qualified where used; every include within its layer")

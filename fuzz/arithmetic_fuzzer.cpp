@@ -15,6 +15,9 @@
 #include "calculate.h"
 #include "gmp_oracle.h"
 
+using bigint::MyExcept;
+using bigint::StrInt;
+
 namespace {
 
 // Reads bytes from the fuzz input, and zeros once it is used up.

@@ -11,10 +11,13 @@
 #include <string>
 
 #include "app/record_reader.h"
-#include "bigint/detail/token_reader.h"
+#include "bigint/digit_text.h"
 #include "bigint/errors.h"
 #include "bigint/strint.h"
 #include "memory_source.h"
+
+using bigint::MyExcept;
+using bigint::StrInt;
 
 namespace {
 
@@ -27,7 +30,7 @@ std::string boundedReads(const std::string& input)
     while (in) {
         try {
             in >> value;
-            log += value.sign() + value.digits() + "\n";
+            log += to_string(value) + "\n";
         } catch (const MyExcept& error) {
             log += error.message() + "\n";
         }
@@ -47,7 +50,7 @@ std::string blockReads(const std::string& input, std::size_t chunk)
         const std::string_view token = reader.readToken();
         try {
             value.assign(token);
-            log += value.sign() + value.digits() + "\n";
+            log += to_string(value) + "\n";
         } catch (const MyExcept& error) {
             log += error.message() + "\n";
         }
@@ -63,17 +66,17 @@ std::string wholeReads(const std::string& input)
     std::string log;
     std::size_t pos = 0;
     for (;;) {
-        while (pos < input.size() && bigint::detail::isTokenSpace(static_cast<unsigned char>(input[pos]))) {
+        while (pos < input.size() && bigint::isTokenSpace(static_cast<unsigned char>(input[pos]))) {
             ++pos;
         }
         const std::size_t start = pos;
-        while (pos < input.size() && !bigint::detail::isTokenSpace(static_cast<unsigned char>(input[pos]))) {
+        while (pos < input.size() && !bigint::isTokenSpace(static_cast<unsigned char>(input[pos]))) {
             ++pos;
         }
         const std::string token = input.substr(start, pos - start);
         try {
             const StrInt value(token);
-            log += value.sign() + value.digits() + "\n";
+            log += to_string(value) + "\n";
         } catch (const MyExcept& error) {
             log += error.message() + "\n";
         }

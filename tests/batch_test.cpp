@@ -200,7 +200,7 @@ TEST(RunBatch, FailedReadLeavesAPrefixOfTheOutput)
 TEST(RecordReader, EveryByteAtEveryPlaceOfAWord)
 {
     for (int byte = 0; byte < 256; ++byte) {
-        const bool space = bigint::detail::isTokenSpace(byte);
+        const bool space = bigint::isTokenSpace(byte);
         for (std::size_t place = 1; place < 40; ++place) {
             for (const char filler : {'7', '\0', '\x80', '\xff'}) {
                 std::string token(41, filler);

@@ -8,20 +8,20 @@
 #include "bigint/errors.h"
 #include "bigint/operators.h"
 
-inline std::string calculate(const StrInt& a, char op, const StrInt& b)
+inline std::string calculate(const bigint::StrInt& a, char op, const bigint::StrInt& b)
 {
     try {
-        StrInt r("0");
+        bigint::StrInt r("0");
         switch (op) {
         case '+': r = a + b; break;
         case '-': r = a - b; break;
         case '*': r = a * b; break;
         case '/': r = a / b; break;
         case '%': r = a % b; break;
-        default: throw MyIllegalOp();
+        default: throw bigint::MyIllegalOp();
         }
-        return r.sign() + r.digits();
-    } catch (const MyExcept& error) {
+        return to_string(r);
+    } catch (const bigint::MyExcept& error) {
         return error.message();
     }
 }
@@ -30,8 +30,8 @@ inline std::string calculate(const StrInt& a, char op, const StrInt& b)
 inline std::string calculate(const std::string& a, char op, const std::string& b)
 {
     try {
-        return calculate(StrInt(a), op, StrInt(b));
-    } catch (const MyExcept& error) {
+        return calculate(bigint::StrInt(a), op, bigint::StrInt(b));
+    } catch (const bigint::MyExcept& error) {
         return error.message();
     }
 }

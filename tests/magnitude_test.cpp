@@ -10,6 +10,13 @@
 #include "gmp_oracle.h"
 #include "random_operands.h"
 
+using bigint::addMagnitudes;
+using bigint::divideMagnitudes;
+using bigint::isCanonicalDigitText;
+using bigint::magnitudeLess;
+using bigint::multiplyMagnitudes;
+using bigint::subtractMagnitudes;
+
 namespace {
 
 std::string nines(std::size_t n) { return std::string(n, '9'); }

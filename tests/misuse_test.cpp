@@ -16,6 +16,15 @@
 #include "bigint/operators.h"
 #include "bigint/strint.h"
 
+using bigint::addMagnitudes;
+using bigint::divideMagnitudes;
+using bigint::magnitudeLess;
+using bigint::multiplyMagnitudes;
+using bigint::MyExcept;
+using bigint::MyIllegal;
+using bigint::StrInt;
+using bigint::subtractMagnitudes;
+
 namespace {
 
 const std::string k200Nines(200, '9');
@@ -35,7 +44,7 @@ std::string outcome(const std::function<std::string()>& call)
     }
 }
 
-std::string text(const StrInt& value) { return value.sign() + value.digits(); }
+std::string text(const StrInt& value) { return to_string(value); }
 
 struct Case {
     const char* call;
@@ -67,7 +76,7 @@ TEST(Misuse, StrIntFromSignAndDigitsChecksTheWholeValue)
         {"StrInt(\"\", \"1\\0\")", build("", std::string("1\0", 2)), "Illegal Number."},
         {"StrInt(\"\", 201 digits)", build("", k201Digits), "Too Large Number."},
         {"StrInt(\"\", 201 zeros)", build("", std::string(201, '0')), "Too Large Number."},
-        {"StrInt(\"x\", 201 digits)", build("x", k201Digits), "Illegal Number."},
+        {"StrInt(\"x\", 201 digits)", build("x", k201Digits), "Too Large Number."}, // the length first
         {"StrInt(\"-\", 200 nines)", build("-", k200Nines), "-" + k200Nines},
         {"StrInt(\"-\", \"0\")", build("-", "0"), "-0"},
         {"StrInt(\"\", \"42\")", build("", "42"), "42"},

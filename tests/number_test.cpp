@@ -18,9 +18,12 @@
 #include "gmp_oracle.h"
 #include "random_operands.h"
 
+using bigint::MyExcept;
+using bigint::StrInt;
+
 namespace {
 
-std::string text(const StrInt& value) { return value.sign() + value.digits(); }
+std::string text(const StrInt& value) { return to_string(value); }
 
 int sign(std::weak_ordering order) { return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0; }
 

@@ -13,9 +13,16 @@
 #include "bigint/operators.h"
 #include "random_operands.h"
 
+using bigint::magnitudeLess;
+using bigint::MyDivideZero;
+using bigint::MyExcept;
+using bigint::MyIllegal;
+using bigint::MyTooLarge;
+using bigint::StrInt;
+
 namespace {
 
-std::string text(const StrInt& x) { return x.sign() + x.digits(); }
+std::string text(const StrInt& x) { return to_string(x); }
 
 bool isZero(const StrInt& x) { return x.digits() == "0"; }
 

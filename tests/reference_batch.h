@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "bigint/detail/token_reader.h"
+#include "bigint/digit_text.h"
 #include "bigint/errors.h"
 #include "bigint/strint.h"
 #include "calculate.h"
@@ -18,11 +18,11 @@ inline std::string referenceBatch(const std::string& input)
 {
     std::istringstream in(input);
     std::string out;
-    StrInt left("0");
-    StrInt right("0");
+    bigint::StrInt left("0");
+    bigint::StrInt right("0");
     for (long record = 1;; ++record) {
         char op = 0;
-        while (in.get(op) && bigint::detail::isTokenSpace(static_cast<unsigned char>(op))) {
+        while (in.get(op) && bigint::isTokenSpace(static_cast<unsigned char>(op))) {
         }
         if (!in || op == '@') {
             return out;
@@ -31,7 +31,7 @@ inline std::string referenceBatch(const std::string& input)
         try {
             in >> left >> right; // both operands before the operator is judged
             out += calculate(left, op, right);
-        } catch (const MyExcept& error) {
+        } catch (const bigint::MyExcept& error) {
             out += error.message();
         }
         out += '\n';

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Scratch, AnOverrunWithinTheCapacityIsReported)
+TEST(ScratchStorage, AnOverrunWithinTheCapacityIsReported)
 {
 #ifndef BIGINT_ADDRESS_SANITIZER
     GTEST_SKIP() << "only AddressSanitizer can see an overrun within the capacity";

@@ -2,6 +2,8 @@
 
 #include "bigint/operators.h"
 
+using bigint::StrInt;
+
 namespace {
 StrInt compound()
 {
@@ -21,4 +23,4 @@ const StrInt kNegation = -StrInt("9");
 const StrInt kFromParts = StrInt("-", "12");
 const StrInt kCompound = compound();
 const bool kNegativeIsLess = StrInt("-1") < StrInt("0");
-const std::string kProductText = kProduct.sign() + kProduct.digits();
+const std::string kProductText = to_string(kProduct);

@@ -8,13 +8,13 @@
 
 #include "bigint/strint.h"
 
-extern const StrInt kSum;              // 5 + -8
-extern const StrInt kDifference;       // 5 - 8
-extern const StrInt kProduct;          // -7 * 6
-extern const StrInt kQuotient;         // 7 / -2
-extern const StrInt kRemainder;        // -7 % 2
-extern const StrInt kNegation;         // -(9)
-extern const StrInt kFromParts;        // StrInt("-", "12")
-extern const StrInt kCompound;         // 100 += -1, then *= -3
-extern const bool kNegativeIsLess;     // -1 < 0
-extern const std::string kProductText; // the text of kProduct, read at static initialization
+extern const bigint::StrInt kSum;        // 5 + -8
+extern const bigint::StrInt kDifference; // 5 - 8
+extern const bigint::StrInt kProduct;    // -7 * 6
+extern const bigint::StrInt kQuotient;   // 7 / -2
+extern const bigint::StrInt kRemainder;  // -7 % 2
+extern const bigint::StrInt kNegation;   // -(9)
+extern const bigint::StrInt kFromParts;  // StrInt("-", "12")
+extern const bigint::StrInt kCompound;   // 100 += -1, then *= -3
+extern const bool kNegativeIsLess;       // -1 < 0
+extern const std::string kProductText;   // the text of kProduct, read at static initialization

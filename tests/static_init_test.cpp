@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string text(const StrInt& value) { return value.sign() + value.digits(); }
+using bigint::StrInt;
+
+std::string text(const StrInt& value) { return to_string(value); }
 
 TEST(StaticInitialization, ConstantsHaveTheirValues)
 {

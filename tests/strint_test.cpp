@@ -11,6 +11,14 @@
 
 #include "bigint/errors.h"
 
+using bigint::isCanonicalDigitText;
+using bigint::MyDivideZero;
+using bigint::MyExcept;
+using bigint::MyIllegal;
+using bigint::MyIllegalOp;
+using bigint::MyTooLarge;
+using bigint::StrInt;
+
 namespace {
 
 // What reading `text` through StrInt(text) gives: the value written back, or

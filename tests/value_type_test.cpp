@@ -24,6 +24,8 @@
 #include "bigint/operators.h"
 #include "bigint/strint.h"
 
+using bigint::StrInt;
+
 // Every allocation of this program goes through these, so that a test can
 // make the n-th allocation from now fail. -1: none fails.
 namespace {
@@ -73,7 +75,7 @@ public:
     ~FailingAllocation() { allocationsBeforeFailure = -1; }
 };
 
-std::string text(const StrInt& value) { return value.sign() + value.digits(); }
+std::string text(const StrInt& value) { return to_string(value); }
 
 // Longer than any string's own storage, so that copying them allocates.
 const std::string kLong = std::string(30, '7');

@@ -9,17 +9,14 @@
 #include <string_view>
 
 #include "bigint/detail/digit_conversion.h"
-#include "bigint/detail/group_multiplication.h"
 #include "bigint/detail/limb_division.h"
-#include "bigint/magnitude.h"
+#include "bigint/digit_text.h"
 
 namespace {
 
-// ----------------------------------------------------------------------------
-// Working storage and the inner loops. Every loop here computes exactly the
-// plain digit step named in its comment; only how the step is computed (digit
-// values, no allocation per step, several digits per word) is tuned.
-// ----------------------------------------------------------------------------
+// The inner loops. Every loop here computes exactly the plain digit step
+// named in its comment; only how the step is computed (digit values, several
+// digits per word) is tuned.
 
 int digitValue(char c) { return c - '0'; }
 
@@ -179,14 +176,6 @@ std::string subtractDigitTexts(const std::string& a, const std::string& b)
     // 3. Equal texts leave all zeros, and "0" stays of them.
     dropLeadingZeros(r);
     return r;
-}
-
-std::string multiplyDigitTexts(const std::string& a, const std::string& b)
-{
-    assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
-    assert(a != "0" && b != "0"); // operator* returns zero itself.
-    // Schoolbook, as on paper, in the radix 10^9: nine digits to a column.
-    return bigint::detail::multiplyInGroups(a, b);
 }
 
 std::string divideDigitTexts(const std::string& a, const std::string& b, std::string& remainder)

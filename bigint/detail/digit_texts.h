@@ -21,8 +21,12 @@ std::string addDigitTexts(const std::string& a, const std::string& b);
 // a - b. Precondition: canonical texts, a not smaller than b.
 std::string subtractDigitTexts(const std::string& a, const std::string& b);
 
-// a * b by schoolbook multiplication. Precondition: canonical texts, neither
-// of them "0".
+// a * b by schoolbook multiplication, in the radix 10^9: each group of nine
+// digits of b multiplies all of a's groups, the row is added in with its
+// carries, and the next row starts one group further left. Returns the
+// product's canonical digit text, up to len(a) + len(b) digits: the caller
+// refuses one past its limit. Precondition: canonical texts, neither of them
+// "0".
 std::string multiplyDigitTexts(const std::string& a, const std::string& b);
 
 // Long division: returns a / b and overwrites `remainder` with a % b, each

@@ -1,4 +1,7 @@
-#include "bigint/detail/group_multiplication.h"
+// Schoolbook multiplication with the digits held nine to a group, as
+// multiplyDigitTexts (digit_texts.h).
+
+#include "bigint/detail/digit_texts.h"
 
 #include <algorithm>
 #include <cassert>
@@ -7,7 +10,7 @@
 
 #include "bigint/detail/digit_conversion.h"
 #include "bigint/detail/scratch.h"
-#include "bigint/magnitude.h"
+#include "bigint/digit_text.h"
 
 namespace bigint::detail {
 
@@ -44,9 +47,10 @@ std::size_t toGroups(std::string_view text, Group* groups)
 
 } // namespace
 
-std::string multiplyInGroups(std::string_view a, std::string_view b)
+std::string multiplyDigitTexts(const std::string& a, const std::string& b)
 {
-    assert(!a.empty() && !b.empty() && a != "0" && b != "0");
+    assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
+    assert(a != "0" && b != "0"); // operator* returns zero itself.
     if (a.size() <= kGroupDigits && b.size() <= kGroupDigits) {
         // One group each: the whole paper algorithm is one row of one step.
         const std::uint64_t product =

@@ -9,7 +9,7 @@
 
 #include "bigint/detail/digit_conversion.h"
 #include "bigint/detail/scratch.h"
-#include "bigint/magnitude.h"
+#include "bigint/digit_text.h"
 
 namespace bigint::detail {
 

@@ -44,7 +44,8 @@ endforeach()
 # library's internal headers can be included from the installed tree.
 file(GLOB_RECURSE installed_headers RELATIVE ${prefix}/include ${prefix}/include/*)
 list(SORT installed_headers)
-if(NOT installed_headers STREQUAL "bigint/errors.h;bigint/magnitude.h;bigint/operators.h;bigint/strint.h")
+if(NOT installed_headers STREQUAL
+   "bigint/digit_text.h;bigint/errors.h;bigint/export.h;bigint/magnitude.h;bigint/operators.h;bigint/strint.h")
     message(FATAL_ERROR "the installed headers are not the interface: ${installed_headers}")
 endif()
 file(GLOB internal_headers RELATIVE ${SOURCE_DIR}/bigint ${SOURCE_DIR}/bigint/detail/*.h)
@@ -82,7 +83,8 @@ if(MAN)
 endif()
 
 set(consumer_output "1606938044258990275541962092341162602522202993782792835301375\n-42\nDivide By Zero.\n"
-                    "Too Large Number.\n-3 -0 0 7 10 4 4\n-7 7 ordered\n")
+                    "Too Large Number.\nIllegal Number.\nToo Large Number.\n-3 -0 0 7 10 4 4\n-7 7 ordered\n"
+                    "2 -9223372036854775808 -9223372036854775808 refused\n")
 string(CONCAT consumer_output ${consumer_output})
 
 # Another project finds the package and links bigint::bigint into a shared
@@ -112,7 +114,7 @@ if(NOT out STREQUAL consumer_output)
 endif()
 
 # A result thrown away is a mistake the compiler points out.
-file(WRITE ${WORK_DIR}/discarded.cpp "#include <bigint/operators.h>\nint main() { StrInt(\"1\") + StrInt(\"2\"); }\n")
+file(WRITE ${WORK_DIR}/discarded.cpp "#include <bigint/operators.h>\nint main() { bigint::StrInt(1) + 2; }\n")
 execute_process(COMMAND ${CXX_COMPILER} -std=c++20 ${cxx_flags} -Wall -Werror -c -o ${WORK_DIR}/discarded.o
     ${WORK_DIR}/discarded.cpp -I${prefix}/include RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_QUIET)
 if(status EQUAL 0 OR NOT err MATCHES "ignoring return value")
@@ -173,3 +175,37 @@ if(EXISTS ${shared_prefix}/${LIBDIR}/libbigcalc_batch.so)
 endif()
 unset(ENV{LD_LIBRARY_PATH})
 check_bigcalc(${shared_prefix}/bin/bigcalc)
+
+# The shared library exports its interface and nothing else: every defined
+# dynamic symbol is of namespace bigint, outside its inner layer (functions,
+# the hash of StrInt, the error classes' type information and virtual
+# tables).
+find_program(NM nm REQUIRED)
+run(${NM} -D --defined-only --demangle ${shared_prefix}/${LIBDIR}/libbigint.so)
+string(REPLACE "\n" ";" symbols "${out}")
+set(exported 0)
+foreach(line IN LISTS symbols)
+    if(line STREQUAL "")
+        continue()
+    endif()
+    string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" symbol "${line}")
+    if(symbol MATCHES "bigint::detail" OR NOT symbol MATCHES
+       "^((typeinfo for |typeinfo name for |vtable for )?bigint::|std::hash<bigint::StrInt>::operator\\(\\))")
+        message(FATAL_ERROR "libbigint.so exports what is not its interface: ${symbol}")
+    endif()
+    math(EXPR exported "${exported} + 1")
+endforeach()
+if(exported LESS 20)
+    message(FATAL_ERROR "libbigint.so exports only ${exported} symbols:\n${out}")
+endif()
+
+# A program built with hidden visibility of its own, as many are, against
+# the shared library: it links, runs, and catches each error by its type.
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/consumer -B ${WORK_DIR}/hidden-consumer -G Ninja
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -fvisibility=hidden -fvisibility-inlines-hidden"
+    -DCMAKE_PREFIX_PATH=${shared_prefix} "-DCMAKE_BUILD_RPATH=${shared_prefix}/${LIBDIR}")
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/hidden-consumer)
+run(${WORK_DIR}/hidden-consumer/consumer)
+if(NOT out STREQUAL consumer_output)
+    message(FATAL_ERROR "the consumer with hidden visibility, on the shared library, printed:\n${out}")
+endif()

@@ -4,15 +4,25 @@
 #include <string>
 #include <utility>
 
+#include "bigint/export.h"
+
+namespace bigint {
+
 // The errors a record can raise. Each is thrown by value where the failure is
 // detected and caught, as a `MyExcept&`, only in the record loop, which writes
 // `message()` in place of the record's result.
 //
 // The std::exception base is for other programs that use the library: a
 // handler of std::exception sees these errors too, with what() == message().
-class MyExcept : public std::exception {
+// Their type information is the library's own, seen alike by every program
+// that links it, so that each error is caught by its type across the
+// boundary of a shared library.
+class BIGINT_EXPORT MyExcept : public std::exception {
 public:
     explicit MyExcept(std::string message) : message_(std::move(message)) {}
+    MyExcept(const MyExcept&) = default;
+    MyExcept& operator=(const MyExcept&) = default;
+    ~MyExcept() override;
 
     // The text written on the record's line; it ends with a full stop and
     // holds no line end.
@@ -25,26 +35,40 @@ private:
 };
 
 // The record's operator character is none of + - * / %.
-class MyIllegalOp : public MyExcept {
+class BIGINT_EXPORT MyIllegalOp : public MyExcept {
 public:
     MyIllegalOp() : MyExcept("Illegal Operator.") {}
+    MyIllegalOp(const MyIllegalOp&) = default;
+    MyIllegalOp& operator=(const MyIllegalOp&) = default;
+    ~MyIllegalOp() override;
 };
 
 // An operand text that is not a decimal integer: empty, a leading zero, a lone
 // '-', or a character other than a digit.
-class MyIllegal : public MyExcept {
+class BIGINT_EXPORT MyIllegal : public MyExcept {
 public:
     MyIllegal() : MyExcept("Illegal Number.") {}
+    MyIllegal(const MyIllegal&) = default;
+    MyIllegal& operator=(const MyIllegal&) = default;
+    ~MyIllegal() override;
 };
 
 // An operand or a result of more than 200 digits.
-class MyTooLarge : public MyExcept {
+class BIGINT_EXPORT MyTooLarge : public MyExcept {
 public:
     MyTooLarge() : MyExcept("Too Large Number.") {}
+    MyTooLarge(const MyTooLarge&) = default;
+    MyTooLarge& operator=(const MyTooLarge&) = default;
+    ~MyTooLarge() override;
 };
 
 // The right operand of / or % is zero.
-class MyDivideZero : public MyExcept {
+class BIGINT_EXPORT MyDivideZero : public MyExcept {
 public:
     MyDivideZero() : MyExcept("Divide By Zero.") {}
+    MyDivideZero(const MyDivideZero&) = default;
+    MyDivideZero& operator=(const MyDivideZero&) = default;
+    ~MyDivideZero() override;
 };
+
+} // namespace bigint

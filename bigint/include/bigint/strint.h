@@ -1,57 +1,98 @@
 #pragma once
 
-#include <cassert>
 #include <compare>
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
+#include "bigint/digit_text.h"
 #include "bigint/errors.h"
-#include "bigint/magnitude.h"
+#include "bigint/export.h"
 
-namespace bigint::detail {
-class ResultBuilder; // builds the operators' results; internal to the library
-} // namespace bigint::detail
+namespace bigint {
+
+// The built-in integer types that a StrInt takes and gives back: every one
+// but bool and the character types (char, wchar_t, char8_t, char16_t,
+// char32_t), whose values are letters rather than numbers. signed char and
+// unsigned char, the types of std::int8_t and std::uint8_t, are integers.
+template <typename T>
+concept BuiltinInteger =
+    std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool> && !std::same_as<std::remove_cv_t<T>, char> &&
+    !std::same_as<std::remove_cv_t<T>, wchar_t> && !std::same_as<std::remove_cv_t<T>, char8_t> &&
+    !std::same_as<std::remove_cv_t<T>, char16_t> && !std::same_as<std::remove_cv_t<T>, char32_t>;
 
 // A signed decimal integer of at most 200 digits, held as text.
 //
 // Representation: `sign()` is "" for a value read or computed as non-negative
 // and "-" for a negative one; `digits()` is the magnitude as a canonical digit
-// text (magnitude.h). The limit counts digits only, so a negative value is
+// text (digit_text.h). The limit counts digits only, so a negative value is
 // written with up to 201 characters.
 //
 // Zero read from the text "-0" keeps its "-" as read; every arithmetic result
-// drops it (operators.h), so a zero is never written with a sign.
+// drops it (operators.h), so a zero is never written with a sign. Such a
+// zero is not negative (isNegative()), and equals 0.
 //
-// A regular value: copies are member by member and never validated again;
-// copy assignment gives the strong guarantee (on a failed allocation the
-// target keeps its value). A move leaves its source the value 0 (sign "",
-// digits "0"), so that a moved-from StrInt is still a number every operation
-// takes; moves never allocate and never throw.
+// A regular value: StrInt() is 0; copies are member by member and never
+// validated again; copy assignment gives the strong guarantee (on a failed
+// allocation the target keeps its value). A move leaves its source the
+// value 0 (sign "", digits "0"), so that a moved-from StrInt is still a
+// number every operation takes; moves never allocate and never throw.
 //
-// The two constructors, and assign() with the steps of the text one, are the
-// only ways in from outside the library, and every one of them checks the
-// whole representation in every build, so that no value the arithmetic sees
-// can make it read or write outside its buffers.
+// Every way in, the constructors and assign(), checks the whole
+// representation in every build, so that no value the arithmetic sees can
+// make it read or write outside its buffers.
 class StrInt {
 public:
     static constexpr std::size_t kMaxDigits = bigint::kMaxDigits;
+
+    // The value 0.
+    StrInt() noexcept : digits_(1, '0') {}
+
+    // The value of a built-in integer, exactly, at every extreme of its type;
+    // implicit, as for the built-in types themselves, so that x + 1 and
+    // x == 0 mean what they say.
+    template <BuiltinInteger T>
+    StrInt(T value) // NOLINT(google-explicit-constructor): a number converts as a number
+    {
+        // The magnitude by modular negation, exact for the type's minimum too.
+        using Wide = unsigned long long;
+        static_assert(sizeof(T) <= sizeof(Wide));
+        Wide magnitude = static_cast<Wide>(value);
+        if (value < 0) {
+            magnitude = Wide{0} - magnitude;
+            sign_.push_back('-');
+        }
+        char text[std::numeric_limits<Wide>::digits10 + 1];
+        char* const end = text + sizeof text;
+        char* first = end;
+        do {
+            *--first = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        digits_.assign(first, end);
+    }
+    StrInt(std::nullptr_t) = delete; // not the text of a number
 
     // Builds a value from operand text such as "42", "-7" or "-0".
     // Throws MyIllegal for an empty text, a leading '0' (as in "012"), and a
     // text that after its optional '-' is not a canonical digit text ("-",
     // "-012", "+5", "12a"); throws MyTooLarge for more than 200 characters
     // after the optional '-' unless a leading '0' made it illegal first.
-    explicit StrInt(std::string_view text);
+    BIGINT_EXPORT explicit StrInt(std::string_view text);
 
-    // Builds a value from a sign text and a digit text. Throws MyIllegal when
-    // `sign` is neither "" nor "-", MyTooLarge when `digits` is longer than
-    // 200 characters, and then MyIllegal when it is not a canonical digit
-    // text ("", "007", "12a"): the length is judged first, as text input does.
-    StrInt(std::string sign, std::string digits);
+    // Builds a value from a sign text and a digit text, judged in this order:
+    // MyTooLarge when `digits` is longer than 200 characters, MyIllegal when
+    // `sign` is neither "" nor "-", and MyIllegal when `digits` is not a
+    // canonical digit text ("", "007", "12a"). The length comes first, as in
+    // text input, so an over-long text is too large whatever else it holds.
+    BIGINT_EXPORT StrInt(std::string sign, std::string digits);
 
     StrInt(const StrInt&) = default;
     StrInt(StrInt&& other) noexcept : sign_(std::move(other.sign_)), digits_(std::move(other.digits_))
@@ -89,32 +130,17 @@ public:
     [[nodiscard]] const std::string& sign() const noexcept { return sign_; }
     [[nodiscard]] const std::string& digits() const noexcept { return digits_; }
 
+    // Whether the value is below zero: a "-0" read from text is not.
+    [[nodiscard]] bool isNegative() const noexcept { return !sign_.empty() && !isZero(); }
+    [[nodiscard]] bool isZero() const noexcept { return isZeroText(digits_); }
+
     // The same as `*this = StrInt(text)`, reusing the storage this value
     // already has: validates `text` completely by the steps of StrInt(text),
     // throws as it does, and only then stores it, so that a refused text
     // leaves the value as it was. For readers of many operands.
-    void assign(std::string_view text);
+    BIGINT_EXPORT void assign(std::string_view text);
 
 private:
-    friend class bigint::detail::ResultBuilder;
-
-    // What the steps make of a text, without raising anything.
-    enum class TextCheck { valid, illegal, tooLarge };
-    static TextCheck checkText(std::string_view text) noexcept;
-
-    // Stores a text that checkText found valid.
-    void storeText(std::string_view text);
-
-    // The operators' way in: the arithmetic guarantees a canonical digit
-    // text, so only the length is left to check, and is checked by the
-    // builder. Precondition: canonical, at most 200 digits.
-    struct Trusted {};
-    StrInt(Trusted /*unused*/, bool negative, std::string digits)
-        : sign_(negative ? "-" : ""), digits_(std::move(digits))
-    {
-        assert(digits_.size() <= kMaxDigits && isCanonicalDigitText(digits_));
-    }
-
     // The value 0, left in a moved-from value. Never allocates: "0" fits in
     // any string's own storage, which a moved-from string keeps.
     void becomeZero() noexcept
@@ -127,16 +153,43 @@ private:
     std::string digits_;
 };
 
-// The error is raised here, inline, so that a refused operand is thrown from
-// the reading loop's own frame: an exception costs for every frame it unwinds.
-inline void StrInt::assign(std::string_view text)
+// The value as text: sign() immediately followed by digits(), as `<<` writes
+// it without formatting ("-42", "0", and "-0" for a zero read as "-0").
+[[nodiscard]] inline std::string to_string(const StrInt& value) { return value.sign() + value.digits(); }
+
+// The value as a built-in integer type, when it has the value exactly;
+// otherwise none. A value out of the type's range is refused, never wrapped.
+// An optional rather than an exception: a value too large for a type is an
+// answer the caller asked for, as with std::from_chars, not a failure.
+template <BuiltinInteger T>
+[[nodiscard]] std::optional<T> toInteger(const StrInt& value) noexcept
 {
-    switch (checkText(text)) {
-    case TextCheck::illegal: throw MyIllegal();
-    case TextCheck::tooLarge: throw MyTooLarge();
-    case TextCheck::valid: break;
+    using Wide = unsigned long long;
+    constexpr Wide kMax = static_cast<Wide>(std::numeric_limits<T>::max());
+    const std::string& digits = value.digits();
+    if (digits.size() > static_cast<std::size_t>(std::numeric_limits<Wide>::digits10) + 1) {
+        return std::nullopt;
     }
-    storeText(text);
+    Wide magnitude = 0;
+    for (const char c : digits) {
+        const auto digit = static_cast<Wide>(c - '0');
+        if (magnitude > (std::numeric_limits<Wide>::max() - digit) / 10) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    if (!value.isNegative()) {
+        return magnitude <= kMax ? std::optional<T>(static_cast<T>(magnitude)) : std::nullopt;
+    }
+    if constexpr (std::is_unsigned_v<T>) {
+        return std::nullopt;
+    } else {
+        // A signed type holds one more below zero than above: -(kMax + 1).
+        if (magnitude > kMax + 1) {
+            return std::nullopt;
+        }
+        return static_cast<T>(-static_cast<long long>(magnitude - 1) - 1);
+    }
 }
 
 // Reads one token, the bytes up to the next token space (blank, tab, line
@@ -154,22 +207,65 @@ inline void StrInt::assign(std::string_view text)
 // Memory stays bounded whatever the token's length: only its first bytes,
 // as many as decide every outcome exactly as the whole token would, are
 // kept, and the rest is consumed unread.
-std::istream& operator>>(std::istream& in, StrInt& value);
+BIGINT_EXPORT std::istream& operator>>(std::istream& in, StrInt& value);
 
-// Writes sign() immediately followed by digits() as one field, as an integer
-// is written: padded with fill() to width(), on the left by default, on the
-// right for std::left, and between the sign and the digits for
-// std::internal; then width() is 0 again.
-std::ostream& operator<<(std::ostream& out, const StrInt& value);
+// Writes the value as one field, as a long long is written in the classic
+// locale: the sign ("-", or "+" for a value that is not negative under
+// std::showpos) and the digits, padded with fill() to width(), on the left
+// by default, on the right for std::left, and between the sign and the
+// digits for std::internal; then width() is 0 again. A zero read as "-0" is
+// written "-0".
+BIGINT_EXPORT std::ostream& operator<<(std::ostream& out, const StrInt& value);
 
 // Values compare as the integers they are, so a "-0" read from text equals
 // 0; a != b and the orderings <, <=, >, >= follow from these two. The order
 // is weak, not strong: "-0" and "0" are equal yet print apart.
-[[nodiscard]] bool operator==(const StrInt& a, const StrInt& b) noexcept;
-[[nodiscard]] std::weak_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept;
+[[nodiscard]] BIGINT_EXPORT bool operator==(const StrInt& a, const StrInt& b) noexcept;
+[[nodiscard]] BIGINT_EXPORT std::weak_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept;
+
+} // namespace bigint
 
 // Hashes the value, not its text: "-0" and "0" hash alike, as they are equal.
 template <>
-struct std::hash<StrInt> {
-    [[nodiscard]] std::size_t operator()(const StrInt& value) const noexcept;
+struct std::hash<bigint::StrInt> {
+    [[nodiscard]] BIGINT_EXPORT std::size_t operator()(const bigint::StrInt& value) const noexcept;
+};
+
+// A bounded, exact, signed decimal integer type: every integer of at most
+// 200 digits, and no other value.
+template <>
+class std::numeric_limits<bigint::StrInt> {
+public:
+    static constexpr bool is_specialized = true;
+    static bigint::StrInt min() { return bigint::StrInt("-" + std::string(bigint::kMaxDigits, '9')); }
+    static bigint::StrInt max() { return bigint::StrInt(std::string(bigint::kMaxDigits, '9')); }
+    static bigint::StrInt lowest() { return min(); }
+    static constexpr int digits = static_cast<int>(bigint::kMaxDigits);
+    static constexpr int digits10 = static_cast<int>(bigint::kMaxDigits);
+    static constexpr int max_digits10 = 0;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = true;
+    static constexpr bool is_exact = true;
+    static constexpr int radix = 10;
+    static bigint::StrInt epsilon() { return {}; }
+    static bigint::StrInt round_error() { return {}; }
+    static constexpr int min_exponent = 0;
+    static constexpr int min_exponent10 = 0;
+    static constexpr int max_exponent = 0;
+    static constexpr int max_exponent10 = 0;
+    static constexpr bool has_infinity = false;
+    static constexpr bool has_quiet_NaN = false;
+    static constexpr bool has_signaling_NaN = false;
+    static constexpr std::float_denorm_style has_denorm = std::denorm_absent;
+    static constexpr bool has_denorm_loss = false;
+    static bigint::StrInt infinity() { return {}; }
+    static bigint::StrInt quiet_NaN() { return {}; }
+    static bigint::StrInt signaling_NaN() { return {}; }
+    static bigint::StrInt denorm_min() { return {}; }
+    static constexpr bool is_iec559 = false;
+    static constexpr bool is_bounded = true;
+    static constexpr bool is_modulo = false;
+    static constexpr bool traps = false;
+    static constexpr bool tinyness_before = false;
+    static constexpr std::float_round_style round_style = std::round_toward_zero;
 };

@@ -6,11 +6,11 @@
 
 std::string powerOfTwoMinusOne(int n)
 {
-    StrInt power("1");
+    bigint::StrInt power = 1;
     for (int i = 0; i < n; ++i) {
-        power = power * StrInt("2");
+        power = power * 2;
     }
     std::ostringstream text;
-    text << power - StrInt("1");
+    text << power - 1;
     return text.str();
 }

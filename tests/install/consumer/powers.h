@@ -2,5 +2,6 @@
 
 #include <string>
 
-// 2^n - 1 in decimal, computed with bigint.
-std::string powerOfTwoMinusOne(int n);
+// 2^n - 1 in decimal, computed with bigint; exported from its shared
+// library also when that is built with hidden visibility.
+[[gnu::visibility("default")]] std::string powerOfTwoMinusOne(int n);

@@ -6,6 +6,6 @@
 
 int main()
 {
-    std::cout << StrInt("-7") * StrInt("6") << '\n';
+    std::cout << bigint::StrInt(-7) * 6 << '\n';
     return 0;
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+// The ground both layers of the library stand on, and what text input and a
+// record reader share: the limit of a value, the digit-text checks and the
+// rule that cuts tokens out of text.
+//
+// A digit text is a string of decimal digits '0'..'9', most significant first.
+// It is canonical when it is "0" or has no leading '0' and is 1 to kMaxDigits
+// (200) characters long.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace bigint {
+
+// The most digits a magnitude has: the one limit of the library, for
+// operands and results alike. Every capacity inside it is derived from this.
+inline constexpr std::size_t kMaxDigits = 200;
+
+// True when `text` is "0" or has no leading '0' and holds decimal digits
+// only, of any length: the canonical form less the length limit.
+[[nodiscard]] inline bool isCanonicalDigitText(std::string_view text) noexcept
+{
+    if (text.empty() || (text.front() == '0' && text.size() > 1)) {
+        return false;
+    }
+    // Eight bytes at a time: in a word of digits no byte minus '0' borrows
+    // and no byte plus 0x46 reaches 0x80, so both leave every top bit clear;
+    // the lowest byte that is not a digit sets its own top bit in one of them
+    // (bytes below it, all digits, pass it no carry or borrow), so the test
+    // is exact for the word as a whole.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        if ((((word - ones * '0') | (word + ones * 0x46)) & (ones * 0x80)) != 0) {
+            return false;
+        }
+    }
+    for (; p != end; ++p) {
+        if (*p < '0' || *p > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when the digit text is "0".
+[[nodiscard]] inline bool isZeroText(std::string_view digits) noexcept
+{
+    return digits.size() == 1 && digits[0] == '0';
+}
+
+// The bytes that separate tokens: blank, tab, line feed, vertical tab, form
+// feed and carriage return. Fixed, whatever the locale: every other byte,
+// NUL and bytes above 127 included, belongs to a token. All six are at most
+// ' ', which word-at-a-time scanners rely on.
+[[nodiscard]] constexpr bool isTokenSpace(int c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// How much of a token text input keeps. A longer token has more than
+// kMaxDigits digits after any '-', so once this many bytes are seen its
+// outcome is fixed (MyIllegal for a leading '0', otherwise MyTooLarge); one
+// byte fewer would let "-" and kMaxDigits digits pass for a token that goes
+// on.
+inline constexpr std::size_t kMaxTokenKept = kMaxDigits + 2;
+
+} // namespace bigint
