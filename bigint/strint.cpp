@@ -26,12 +26,7 @@ StrInt::StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), d
     }
 }
 
-namespace {
-
-// What the steps of StrInt(text) make of a text, without raising anything.
-enum class TextCheck { valid, illegal, tooLarge };
-
-TextCheck checkText(std::string_view text) noexcept
+StrInt::TextCheck StrInt::check(std::string_view text) noexcept
 {
     // 1. A leading '0' is refused before the sign is looked at, so "0123" is
     //    illegal while "-0123" reaches the canonical check below.
@@ -39,10 +34,7 @@ TextCheck checkText(std::string_view text) noexcept
         return TextCheck::illegal;
     }
     // 2. Split off the sign.
-    std::string_view digits = text;
-    if (digits.front() == '-') {
-        digits.remove_prefix(1);
-    }
+    const std::string_view digits = text.substr(text.front() == '-' ? 1 : 0);
     // 3. The length is judged before the characters, so an over-long token is
     //    "too large" whatever it holds.
     if (digits.size() > kMaxDigits) {
@@ -53,15 +45,9 @@ TextCheck checkText(std::string_view text) noexcept
     return isCanonicalDigitText(digits) ? TextCheck::valid : TextCheck::illegal;
 }
 
-} // namespace
-
-void StrInt::assign(std::string_view text)
+void StrInt::storeText(std::string_view text)
 {
-    switch (checkText(text)) {
-    case TextCheck::illegal: throw MyIllegal();
-    case TextCheck::tooLarge: throw MyTooLarge();
-    case TextCheck::valid: break;
-    }
+    assert(check(text) == TextCheck::valid);
     const bool negative = text.front() == '-';
     // The digits first, as in copy assignment: a failed allocation leaves the
     // value as it was, and the sign's change below cannot fail.

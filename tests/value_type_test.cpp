@@ -240,16 +240,21 @@ TEST(FailedAllocation, MovesNeverAllocate)
 }
 
 // How `<<` must write the decimal text `value` under these flags: the same
-// as an integer type writes it, fill placed by the adjustment.
-std::string asAnIntegerField(const std::string& value, std::streamsize width, char fill, std::ios_base::fmtflags adjust)
+// as an integer type writes it, the sign "+" under showpos for a value with
+// none, fill placed by the adjustment.
+std::string asAnIntegerField(std::string value, std::streamsize width, char fill, std::ios_base::fmtflags adjust,
+                             bool showpos)
 {
+    if (showpos && value.front() != '-') {
+        value.insert(0, 1, '+');
+    }
     const auto size = static_cast<std::streamsize>(value.size());
     const std::string padding(width > size ? static_cast<std::size_t>(width - size) : 0, fill);
     if (adjust == std::ios_base::left) {
         return value + padding;
     }
-    if (adjust == std::ios_base::internal && value.front() == '-') {
-        return "-" + padding + value.substr(1);
+    if (adjust == std::ios_base::internal && (value.front() == '-' || value.front() == '+')) {
+        return value.substr(0, 1) + padding + value.substr(1);
     }
     return padding + value;
 }
@@ -264,27 +269,45 @@ TEST(StrIntTextOutput, IsOneFieldAsAnIntegerIs)
             for (const std::ios_base::fmtflags adjust :
                  {std::ios_base::fmtflags{}, std::ios_base::left, std::ios_base::right, std::ios_base::internal}) {
                 for (const char fill : {' ', '0'}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << value << ", width " << width << ", fill '" << fill << "', adjust " << adjust);
-                    std::ostringstream out;
-                    out.setf(adjust, std::ios_base::adjustfield);
-                    out << std::setfill(fill) << std::setw(width) << StrInt(value);
-                    EXPECT_EQ(out.width(), 0);
-                    out << "|" << StrInt(value); // the width applied once only
-                    std::string want = asAnIntegerField(value, width, fill, adjust) + "|" + value;
-                    if (value.size() < 19) {
-                        // The same as the standard library writes long long.
-                        std::ostringstream integer;
-                        integer.setf(adjust, std::ios_base::adjustfield);
-                        integer << std::setfill(fill) << std::setw(width) << std::stoll(value) << "|"
-                                << std::stoll(value);
-                        ASSERT_EQ(integer.str(), want);
+                    for (const bool showpos : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << value << ", width " << width << ", fill '" << fill
+                                                        << "', adjust " << adjust << ", showpos " << showpos);
+                        const auto format = [&](std::ostream& out) {
+                            out.setf(adjust, std::ios_base::adjustfield);
+                            if (showpos) {
+                                out << std::showpos;
+                            }
+                            out << std::setfill(fill) << std::setw(width);
+                        };
+                        std::ostringstream out;
+                        format(out);
+                        out << StrInt(value);
+                        EXPECT_EQ(out.width(), 0);
+                        out << "|" << StrInt(value); // the width applied once only
+                        std::string want = asAnIntegerField(value, width, fill, adjust, showpos) + "|" +
+                                           asAnIntegerField(value, 0, fill, adjust, showpos);
+                        if (value.size() < 19) {
+                            // The same as the standard library writes long long.
+                            std::ostringstream integer;
+                            format(integer);
+                            integer << std::stoll(value) << "|" << std::stoll(value);
+                            ASSERT_EQ(integer.str(), want);
+                        }
+                        EXPECT_EQ(out.str(), want);
                     }
-                    EXPECT_EQ(out.str(), want);
                 }
             }
         }
     }
+}
+
+// A zero read as "-0" keeps the sign it was read with, showpos or not.
+TEST(StrIntTextOutput, NegativeZeroAsRead)
+{
+    std::ostringstream out;
+    out << StrInt("-0") << ' ' << std::showpos << StrInt("-0") << ' ' << StrInt(0) << ' ' << std::internal
+        << std::setw(4) << std::setfill('0') << StrInt(-7);
+    EXPECT_EQ(out.str(), "-0 -0 +0 -007");
 }
 
 // A stream buffer that takes nothing: the inserter marks the stream bad, as

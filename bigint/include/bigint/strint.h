@@ -28,6 +28,18 @@ concept BuiltinInteger =
     !std::same_as<std::remove_cv_t<T>, wchar_t> && !std::same_as<std::remove_cv_t<T>, char8_t> &&
     !std::same_as<std::remove_cv_t<T>, char16_t> && !std::same_as<std::remove_cv_t<T>, char32_t>;
 
+class StrInt;
+
+// The operators, documented in operators.h: declared here as well, so that
+// StrInt can let them build their results without checking digit texts that
+// the arithmetic made.
+[[nodiscard]] BIGINT_EXPORT StrInt operator+(const StrInt& a, const StrInt& b);
+[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a, const StrInt& b);
+[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a);
+[[nodiscard]] StrInt operator*(const StrInt& a, const StrInt& b);
+[[nodiscard]] StrInt operator/(const StrInt& a, const StrInt& b);
+[[nodiscard]] StrInt operator%(const StrInt& a, const StrInt& b);
+
 // A signed decimal integer of at most 200 digits, held as text.
 //
 // Representation: `sign()` is "" for a value read or computed as non-negative
@@ -64,10 +76,17 @@ public:
         // The magnitude by modular negation, exact for the type's minimum too.
         using Wide = unsigned long long;
         static_assert(sizeof(T) <= sizeof(Wide));
-        Wide magnitude = static_cast<Wide>(value);
-        if (value < 0) {
-            magnitude = Wide{0} - magnitude;
-            sign_.push_back('-');
+        Wide magnitude = 0;
+        if constexpr (std::is_signed_v<T>) {
+            // signed char is a number here: its sign extension is the point.
+            const auto wide = static_cast<long long>(value); // NOLINT(bugprone-signed-char-misuse)
+            magnitude = static_cast<Wide>(wide);
+            if (wide < 0) {
+                magnitude = Wide{0} - magnitude;
+                sign_.push_back('-');
+            }
+        } else {
+            magnitude = value;
         }
         char text[std::numeric_limits<Wide>::digits10 + 1];
         char* const end = text + sizeof text;
@@ -134,13 +153,55 @@ public:
     [[nodiscard]] bool isNegative() const noexcept { return !sign_.empty() && !isZero(); }
     [[nodiscard]] bool isZero() const noexcept { return isZeroText(digits_); }
 
+    // What StrInt(text) makes of a text, without throwing: valid, or the
+    // error it would throw (illegal: MyIllegal; tooLarge: MyTooLarge), by
+    // the steps the text constructor gives.
+    enum class TextCheck { valid, illegal, tooLarge };
+    [[nodiscard]] BIGINT_EXPORT static TextCheck check(std::string_view text) noexcept;
+
     // The same as `*this = StrInt(text)`, reusing the storage this value
     // already has: validates `text` completely by the steps of StrInt(text),
     // throws as it does, and only then stores it, so that a refused text
-    // leaves the value as it was. For readers of many operands.
-    BIGINT_EXPORT void assign(std::string_view text);
+    // leaves the value as it was. For readers of many operands; the error is
+    // raised here, inline, so that a refused operand is thrown from the
+    // reader's own frame (an exception costs for every frame it unwinds).
+    void assign(std::string_view text)
+    {
+        switch (check(text)) {
+        case TextCheck::illegal: throw MyIllegal();
+        case TextCheck::tooLarge: throw MyTooLarge();
+        case TextCheck::valid: break;
+        }
+        storeText(text);
+    }
 
 private:
+    friend StrInt operator+(const StrInt& a, const StrInt& b);
+    friend StrInt operator-(const StrInt& a, const StrInt& b);
+    friend StrInt operator-(const StrInt& a);
+    friend StrInt operator*(const StrInt& a, const StrInt& b);
+    friend StrInt operator/(const StrInt& a, const StrInt& b);
+    friend StrInt operator%(const StrInt& a, const StrInt& b);
+
+    // The operators' results: the arithmetic makes canonical digit texts, so
+    // only the limit is left to check, here, inline in the operator's frame;
+    // the full result is formed first and then refused, which is how an
+    // over-long result becomes "Too Large Number.". Zero has no sign,
+    // whichever way it was reached.
+    struct Computed {};
+    StrInt(Computed /*unused*/, bool negative, std::string digits) : digits_(std::move(digits))
+    {
+        if (digits_.size() > kMaxDigits) {
+            throw MyTooLarge();
+        }
+        if (negative && !isZeroText(digits_)) {
+            sign_.push_back('-');
+        }
+    }
+
+    // Stores a text that check() found valid.
+    BIGINT_EXPORT void storeText(std::string_view text);
+
     // The value 0, left in a moved-from value. Never allocates: "0" fits in
     // any string's own storage, which a moved-from string keeps.
     void becomeZero() noexcept
