@@ -190,7 +190,7 @@ foreach(line IN LISTS symbols)
     endif()
     string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" symbol "${line}")
     if(symbol MATCHES "bigint::detail" OR NOT symbol MATCHES
-       "^((typeinfo for |typeinfo name for |vtable for )?bigint::|std::hash<bigint::StrInt>::operator\\(\\))")
+       "^((typeinfo for |typeinfo name for |vtable for )?bigint::|std::(__1::)?hash<bigint::StrInt>::operator\\(\\))")
         message(FATAL_ERROR "libbigint.so exports what is not its interface: ${symbol}")
     endif()
     math(EXPR exported "${exported} + 1")
