@@ -48,28 +48,26 @@ foreach(expected digitTextLess addDigitTexts subtractDigitTexts multiplyDigitTex
     endif()
 endforeach()
 
-# Which headers a file includes with quotes, into `out`.
-function(quoted_includes file out)
-    read_lines(${file} lines)
-    set(included "")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^#include \"([^\"]+)\"")
-            list(APPEND included ${CMAKE_MATCH_1})
-        endif()
+# Each header a file of `files` includes with quotes must match `allowed`;
+# any other is a problem, said with `what`.
+function(check_includes files allowed what)
+    foreach(file IN LISTS files)
+        read_lines(${file} lines)
+        foreach(line IN LISTS lines)
+            if(line MATCHES "^#include \"([^\"]+)\"" AND NOT CMAKE_MATCH_1 MATCHES "${allowed}")
+                set(problems "${problems}${file}: ${what} includes ${CMAKE_MATCH_1}\n")
+            endif()
+        endforeach()
     endforeach()
-    set(${out} "${included}" PARENT_SCOPE)
+    set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
 # The inner layer: the base header and its own headers only.
 file(GLOB inner_files ${SOURCE_DIR}/bigint/detail/*.h ${SOURCE_DIR}/bigint/detail/*.cpp)
-foreach(file IN LISTS inner_files)
-    quoted_includes(${file} included)
-    foreach(header IN LISTS included)
-        if(NOT header MATCHES "^bigint/(digit_text\\.h|detail/[a-z_]+\\.h)$")
-            string(APPEND problems "${file}: the inner layer includes ${header}, above it\n")
-        endif()
-    endforeach()
-endforeach()
+check_includes("${inner_files}" "^bigint/(digit_text\\.h|detail/[a-z_]+\\.h)$" "the inner layer, above it,")
+# The program: the installed headers and its own.
+file(GLOB app_files ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp)
+check_includes("${app_files}" "^(bigint|app)/[a-z_]+\\.h$" "the program, beyond the installed headers,")
 
 # The interface: nothing of the inner layer, by include or by name.
 file(GLOB interface_headers ${SOURCE_DIR}/bigint/include/bigint/*.h)
@@ -87,17 +85,6 @@ foreach(header IN LISTS interface_headers)
                 string(APPEND problems "${header}: names the inner ${name}: ${line}\n")
             endif()
         endforeach()
-    endforeach()
-endforeach()
-
-# The program: the installed headers and its own.
-file(GLOB app_files ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp)
-foreach(file IN LISTS app_files)
-    quoted_includes(${file} included)
-    foreach(header IN LISTS included)
-        if(NOT header MATCHES "^(bigint/[a-z_]+\\.h|app/[a-z_]+\\.h)$")
-            string(APPEND problems "${file}: the program includes ${header}, not an installed header\n")
-        endif()
     endforeach()
 endforeach()
 

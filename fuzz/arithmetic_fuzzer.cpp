@@ -13,6 +13,7 @@
 #include "bigint/errors.h"
 #include "bigint/operators.h"
 #include "calculate.h"
+#include "fuzz_input.h"
 #include "gmp_oracle.h"
 
 using bigint::MyExcept;
@@ -20,47 +21,17 @@ using bigint::StrInt;
 
 namespace {
 
-// Reads bytes from the fuzz input, and zeros once it is used up.
-class Decoder {
-public:
-    Decoder(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
-
-    // An operand: two bytes for the sign and the length (0 to 210), then one
-    // byte per digit.
-    std::string operand()
-    {
-        const unsigned low = next();
-        const unsigned head = low | (static_cast<unsigned>(next()) << 8u);
-        std::string text = (head & 1u) != 0 ? "-" : "";
-        const std::size_t length = (head >> 1u) % 211;
-        for (std::size_t i = 0; i < length; ++i) {
-            text += static_cast<char>('0' + next() % 10);
-        }
-        return text;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
-
-// The outcome of reading `text`, by the rules of the operand text: "" when it
-// is a valid operand, else the error's message.
-std::string expectedValidation(const std::string& text)
+// An operand: two bytes for the sign and the length (0 to 210), then one
+// byte per digit.
+std::string operand(FuzzInput& in)
 {
-    if (text.empty() || (text[0] == '0' && text.size() > 1)) {
-        return "Illegal Number.";
+    const unsigned head = in.nextPair();
+    std::string text = (head & 1u) != 0 ? "-" : "";
+    const std::size_t length = (head >> 1u) % 211;
+    for (std::size_t i = 0; i < length; ++i) {
+        text += static_cast<char>('0' + in.next() % 10);
     }
-    const std::string digits = text[0] == '-' ? text.substr(1) : text;
-    if (digits.size() > 200) {
-        return "Too Large Number.";
-    }
-    if (digits.empty() || (digits[0] == '0' && digits.size() > 1)) {
-        return "Illegal Number.";
-    }
-    return "";
+    return text;
 }
 
 std::string validation(const std::string& text)
@@ -83,8 +54,8 @@ std::string validation(const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Decoder decoder(data, size);
-    const std::string texts[2] = {decoder.operand(), decoder.operand()};
+    FuzzInput in(data, size);
+    const std::string texts[2] = {operand(in), operand(in)};
     for (const std::string& text : texts) {
         const std::string got = validation(text);
         const std::string want = expectedValidation(text);

@@ -23,37 +23,27 @@
 #include "bigint/magnitude.h"
 #include "bigint/operators.h"
 #include "bigint/strint.h"
+#include "fuzz_input.h"
 #include "gmp_oracle.h"
+#include "integer_field.h"
 
 using bigint::MyExcept;
 using bigint::StrInt;
 
 namespace {
 
-class Decoder {
-public:
-    Decoder(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    [[nodiscard]] bool more() const { return pos_ < size_; }
-    std::uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
-
-    // A text of 0 to 210 bytes, mostly digits, now and then a sign, a blank
-    // or another byte, so that valid and invalid texts both come up.
-    std::string text()
-    {
-        static constexpr char kAlphabet[] = "0123456789012345678901234567890123456789-+a \n\t";
-        const std::size_t length = (next() | (static_cast<unsigned>(next()) << 8u)) % 211;
-        std::string text;
-        for (std::size_t i = 0; i < length; ++i) {
-            text += kAlphabet[next() % (sizeof kAlphabet - 1)];
-        }
-        return text;
+// A text of 0 to 210 bytes, mostly digits, now and then a sign, a blank or
+// another byte, so that valid and invalid texts both come up.
+std::string randomText(FuzzInput& in)
+{
+    static constexpr char kAlphabet[] = "0123456789012345678901234567890123456789-+a \n\t";
+    const std::size_t length = in.nextPair() % 211;
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+        text += kAlphabet[in.next() % (sizeof kAlphabet - 1)];
     }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
+    return text;
+}
 
 [[noreturn]] void fail(const std::string& what)
 {
@@ -68,32 +58,6 @@ void expect(bool ok, const std::string& what)
     }
 }
 
-bool isCanonical(const std::string& digits)
-{
-    if (digits.empty() || (digits[0] == '0' && digits.size() > 1)) {
-        return false;
-    }
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The outcome of StrInt(text): "" when valid, else the error's message.
-std::string textOutcome(const std::string& text)
-{
-    if (text.empty() || (text[0] == '0' && text.size() > 1)) {
-        return "Illegal Number.";
-    }
-    const std::string digits = text[0] == '-' ? text.substr(1) : text;
-    if (digits.size() > 200) {
-        return "Too Large Number.";
-    }
-    return isCanonical(digits) ? "" : "Illegal Number.";
-}
-
 // The outcome of StrInt(sign, digits): the length, then the sign, then the
 // digits.
 std::string partsOutcome(const std::string& sign, const std::string& digits)
@@ -101,7 +65,7 @@ std::string partsOutcome(const std::string& sign, const std::string& digits)
     if (digits.size() > 200) {
         return "Too Large Number.";
     }
-    return (sign.empty() || sign == "-") && isCanonical(digits) ? "" : "Illegal Number.";
+    return (sign.empty() || sign == "-") && isCanonicalText(digits) ? "" : "Illegal Number.";
 }
 
 // Runs `make`, returning "" or the message of the MyExcept it threw.
@@ -142,24 +106,6 @@ void checkWayBack(const StrInt& value, const std::string& model)
     }
 }
 
-// What `<<` writes: the model's text with "+" under showpos for a value with
-// no sign, padded as an integer is.
-std::string field(std::string text, std::streamsize width, char fill, std::ios_base::fmtflags adjust, bool showpos)
-{
-    if (showpos && text.front() != '-') {
-        text.insert(0, 1, '+');
-    }
-    const auto size = static_cast<std::streamsize>(text.size());
-    const std::string padding(width > size ? static_cast<std::size_t>(width - size) : 0, fill);
-    if (adjust == std::ios_base::left) {
-        return text + padding;
-    }
-    if (adjust == std::ios_base::internal && (text.front() == '-' || text.front() == '+')) {
-        return text.substr(0, 1) + padding + text.substr(1);
-    }
-    return padding + text;
-}
-
 // The outcome of a magnitude function on arbitrary texts: "invalid" or
 // "domain" for the logic errors, else the result.
 std::string magnitudeOutcome(const std::function<std::string()>& run)
@@ -175,7 +121,7 @@ std::string magnitudeOutcome(const std::function<std::string()>& run)
 
 void checkMagnitudes(const std::string& a, const std::string& b, unsigned which)
 {
-    const bool valid = isCanonical(a) && isCanonical(b) && a.size() <= 200 && b.size() <= 200;
+    const bool valid = isCanonicalText(a) && isCanonicalText(b) && a.size() <= 200 && b.size() <= 200;
     const Mpz x(valid ? a : "0");
     const Mpz y(valid ? b : "0");
     const int order = mpz_cmp(x.get(), y.get());
@@ -240,7 +186,7 @@ std::string arithmetic(const std::string& a, char op, const std::string& b) { re
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Decoder in(data, size);
+    FuzzInput in(data, size);
     Slot slots[4];
     for (int step = 0; step < 64 && in.more(); ++step) {
         const unsigned op = in.next();
@@ -249,8 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Slot& right = slots[in.next() % 4];
         switch (op % 12) {
         case 0: { // the text constructor
-            const std::string text = in.text();
-            const std::string want = textOutcome(text);
+            const std::string text = randomText(in);
+            const std::string want = expectedValidation(text);
             const std::string got = outcomeOf([&] { target.value = StrInt(text); });
             expect(got == want, "StrInt('" + text + "'): " + got + " where " + want);
             if (want.empty()) {
@@ -262,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1: { // the two-part constructor
             const unsigned pick = in.next();
             const std::string sign = pick % 4 == 0 ? "+" : pick % 4 == 1 ? "-" : pick % 4 == 2 ? "" : "x";
-            const std::string digits = in.text();
+            const std::string digits = randomText(in);
             const std::string want = partsOutcome(sign, digits);
             const std::string got = outcomeOf([&] { target.value = StrInt(sign, digits); });
             expect(got == want, "StrInt('" + sign + "', '" + digits + "'): " + got + " where " + want);
@@ -306,7 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkWayBack<signed char>(left.value, left.model);
             break;
         case 4: { // assign, and text input
-            const std::string text = in.text();
+            const std::string text = randomText(in);
             const bool stream = in.next() % 2 != 0;
             std::string token;
             std::size_t start = 0;
@@ -318,7 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ++end;
             }
             token = stream ? text.substr(start, end - start) : text;
-            const std::string want = textOutcome(token);
+            const std::string want = expectedValidation(token);
             std::istringstream input(text);
             const std::string got = outcomeOf([&] {
                 if (stream) {
@@ -360,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             out.width(width);
             out << left.value;
             expect(out.width() == 0, "the width is reset");
-            expect(out.str() == field(left.model, width, fill, adjust, showpos),
+            expect(out.str() == integerField(left.model, width, fill, adjust, showpos),
                    "writing " + left.model + ": " + out.str());
             break;
         }
@@ -455,7 +401,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         default: // the magnitude functions with arbitrary texts
-            checkMagnitudes(in.text(), in.text(), in.next());
+            checkMagnitudes(randomText(in), randomText(in), in.next());
             break;
         }
     }

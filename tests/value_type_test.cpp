@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calculate.h"
+#include "integer_field.h"
 
 #include "bigint/errors.h"
 #include "bigint/operators.h"
@@ -239,26 +240,6 @@ TEST(FailedAllocation, MovesNeverAllocate)
     EXPECT_EQ(text(target), "0");
 }
 
-// How `<<` must write the decimal text `value` under these flags: the same
-// as an integer type writes it, the sign "+" under showpos for a value with
-// none, fill placed by the adjustment.
-std::string asAnIntegerField(std::string value, std::streamsize width, char fill, std::ios_base::fmtflags adjust,
-                             bool showpos)
-{
-    if (showpos && value.front() != '-') {
-        value.insert(0, 1, '+');
-    }
-    const auto size = static_cast<std::streamsize>(value.size());
-    const std::string padding(width > size ? static_cast<std::size_t>(width - size) : 0, fill);
-    if (adjust == std::ios_base::left) {
-        return value + padding;
-    }
-    if (adjust == std::ios_base::internal && (value.front() == '-' || value.front() == '+')) {
-        return value.substr(0, 1) + padding + value.substr(1);
-    }
-    return padding + value;
-}
-
 TEST(StrIntTextOutput, IsOneFieldAsAnIntegerIs)
 {
     const std::string big = "-" + std::string(199, '3') + "1";
@@ -284,8 +265,8 @@ TEST(StrIntTextOutput, IsOneFieldAsAnIntegerIs)
                         out << StrInt(value);
                         EXPECT_EQ(out.width(), 0);
                         out << "|" << StrInt(value); // the width applied once only
-                        std::string want = asAnIntegerField(value, width, fill, adjust, showpos) + "|" +
-                                           asAnIntegerField(value, 0, fill, adjust, showpos);
+                        std::string want = integerField(value, width, fill, adjust, showpos) + "|" +
+                                           integerField(value, 0, fill, adjust, showpos);
                         if (value.size() < 19) {
                             // The same as the standard library writes long long.
                             std::ostringstream integer;
