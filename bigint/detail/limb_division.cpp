@@ -98,7 +98,7 @@ void subtractFromWindow(Limb* window, const Limb* y, std::size_t d)
     window[d] += static_cast<Limb>(borrow);
 }
 
-// One quotient digit, step 2.2 of the paper algorithm on limbs: while the
+// One quotient digit, counted as step 2 of divideDigitTexts counts it: while the
 // window of D + 1 limbs is not below the copy y of D limbs, subtract y and
 // add 1 to the count. With D fixed at compile time the loops over the limbs
 // unroll and their state stays in registers. The fit test is decided by the
