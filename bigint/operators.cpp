@@ -1,5 +1,6 @@
 #include "bigint/operators.h"
 
+#include <cassert>
 #include <string>
 #include <utility>
 
@@ -56,5 +57,43 @@ StrInt operator-(const StrInt& a, const StrInt& b)
 }
 
 StrInt operator-(const StrInt& a) { return {StrInt::Computed{}, !a.isNegative(), a.digits()}; }
+
+StrInt StrInt::product(const StrInt& a, const StrInt& b)
+{
+    if (a.isZero() || b.isZero()) {
+        return {};
+    }
+    assert(a.digits().size() + b.digits().size() - 1 <= kMaxDigits);
+    return {Computed{}, a.isNegative() != b.isNegative(), bigint::detail::multiplyDigitTexts(a.digits(), b.digits())};
+}
+
+StrInt StrInt::quotient(const StrInt& a, const StrInt& b)
+{
+    assert(!b.isZero());
+    // |a| < |b|: the quotient truncates to zero; this covers a == 0.
+    if (bigint::detail::digitTextLess(a.digits(), b.digits())) {
+        return {};
+    }
+    std::string remainder;
+    return {Computed{}, a.isNegative() != b.isNegative(),
+            bigint::detail::divideDigitTexts(a.digits(), b.digits(), remainder)};
+}
+
+StrInt StrInt::remainder(const StrInt& a, const StrInt& b)
+{
+    assert(!b.isZero());
+    // Exact without dividing: 0 % b, a % ±1 and a % ±a.
+    if (a.isZero() || b.digits() == "1" || a.digits() == b.digits()) {
+        return {};
+    }
+    // |a| < |b|: a is its own remainder, sign included.
+    if (bigint::detail::digitTextLess(a.digits(), b.digits())) {
+        return a;
+    }
+    std::string remainder;
+    static_cast<void>(bigint::detail::divideDigitTexts(a.digits(), b.digits(), remainder));
+    // The remainder has the sign of a, and zero none.
+    return {Computed{}, a.isNegative(), std::move(remainder)};
+}
 
 } // namespace bigint

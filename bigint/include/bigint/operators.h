@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
 #include "bigint/digit_text.h"
 #include "bigint/errors.h"
 #include "bigint/export.h"
@@ -42,24 +39,18 @@ namespace bigint {
 [[nodiscard]] StrInt operator/(const StrInt& a, const StrInt& b);
 [[nodiscard]] StrInt operator%(const StrInt& a, const StrInt& b);
 
-// *, / and % are written here, inline, with the magnitude functions, so that
-// a product sure to be too long and a zero divisor are refused in the
-// caller's own frame: an exception costs for every frame it unwinds, and a
-// record loop meets many of them. A result is negative exactly when the
-// signs differ, and the remainder has the sign of a; zero has none.
+// *, / and % refuse a product sure to be too long and a zero divisor here,
+// inline, so that the exception starts in the caller's own frame (an
+// exception costs for every frame it unwinds, and a record loop meets many
+// of them); the rest is computed out of line.
 
 inline StrInt operator*(const StrInt& a, const StrInt& b)
 {
-    if (a.isZero() || b.isZero()) {
-        return {};
-    }
-    // A product of nonzero factors has len(a) + len(b) - 1 digits at least:
-    // one sure to be too long is refused before it is formed, one with a
-    // digit too many once it is.
-    if (a.digits().size() + b.digits().size() - 1 > kMaxDigits) {
+    // A product of nonzero factors has len(a) + len(b) - 1 digits at least.
+    if (!a.isZero() && !b.isZero() && a.digits().size() + b.digits().size() - 1 > kMaxDigits) {
         throw MyTooLarge();
     }
-    return {StrInt::Computed{}, a.isNegative() != b.isNegative(), multiplyMagnitudes(a.digits(), b.digits())};
+    return StrInt::product(a, b);
 }
 
 inline StrInt operator/(const StrInt& a, const StrInt& b)
@@ -68,12 +59,7 @@ inline StrInt operator/(const StrInt& a, const StrInt& b)
     if (b.isZero()) {
         throw MyDivideZero();
     }
-    // |a| < |b|: the quotient truncates to zero; this covers a == 0.
-    if (magnitudeLess(a.digits(), b.digits())) {
-        return {};
-    }
-    std::string remainder;
-    return {StrInt::Computed{}, a.isNegative() != b.isNegative(), divideMagnitudes(a.digits(), b.digits(), remainder)};
+    return StrInt::quotient(a, b);
 }
 
 inline StrInt operator%(const StrInt& a, const StrInt& b)
@@ -81,17 +67,7 @@ inline StrInt operator%(const StrInt& a, const StrInt& b)
     if (b.isZero()) {
         throw MyDivideZero();
     }
-    // Exact without dividing: 0 % b, a % ±1 and a % ±a.
-    if (a.isZero() || b.digits() == "1" || a.digits() == b.digits()) {
-        return {};
-    }
-    // |a| < |b|: a is its own remainder, sign included.
-    if (magnitudeLess(a.digits(), b.digits())) {
-        return a;
-    }
-    std::string remainder;
-    static_cast<void>(divideMagnitudes(a.digits(), b.digits(), remainder));
-    return {StrInt::Computed{}, a.isNegative(), std::move(remainder)};
+    return StrInt::remainder(a, b);
 }
 
 // a += b is a = a + b, and so for the other four: the result is formed

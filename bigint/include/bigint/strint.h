@@ -199,6 +199,13 @@ private:
         }
     }
 
+    // The out-of-line halves of *, / and % (operators.h), which have refused
+    // a product sure to be too long (one a digit too long is refused once it
+    // is formed) and a zero divisor. Precondition: so refused.
+    BIGINT_EXPORT static StrInt product(const StrInt& a, const StrInt& b);
+    BIGINT_EXPORT static StrInt quotient(const StrInt& a, const StrInt& b);
+    BIGINT_EXPORT static StrInt remainder(const StrInt& a, const StrInt& b);
+
     // Stores a text that check() found valid.
     BIGINT_EXPORT void storeText(std::string_view text);
 
