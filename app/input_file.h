@@ -10,9 +10,10 @@
 // nothing and succeeds: one that is missing (ENOENT, ENOTDIR), that this
 // user may not read (EACCES, EPERM), a loop of links (ELOOP), and a
 // directory. Any other failure to open it, such as too many open files or
-// too little memory, is a failure of the run: InputError("cannot open
-// <name>: <reason>"). So is a read that fails once the file is open:
-// InputError("cannot read <name>: <reason>").
+// too little memory, or to learn what the opened file is (fstat), is a
+// failure of the run: InputError("cannot open <name>: <reason>"). So is a
+// read that fails once the file is open: InputError("cannot read <name>:
+// <reason>").
 class InputFile : public ByteSource {
 public:
     explicit InputFile(const char* name);

@@ -2,9 +2,11 @@
 // writes one numbered line per record to standard output. Takes no arguments
 // and reads no standard input.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -40,10 +42,34 @@ int fail(const char* what, const char* cause = nullptr)
     return 1;
 }
 
+// Standard input and standard error, where a caller left them closed, are
+// opened onto /dev/null, so that in.txt is never opened onto them and the
+// failure line goes nowhere rather than into a file. False when standard
+// output is closed: there is nowhere for the lines to go.
+bool standardDescriptorsOpen()
+{
+    const bool outputOpen = ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
+    for (const int fd : {STDIN_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) == -1) {
+            const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+            if (opened >= 0 && opened != fd) {
+                ::dup2(opened, fd);
+                ::close(opened);
+            }
+        }
+    }
+    // Opened onto a closed standard output, /dev/null would hide the lines:
+    // it stays closed, and is reported.
+    return outputOpen;
+}
+
 } // namespace
 
 int main()
 {
+    if (!standardDescriptorsOpen()) {
+        return fail("cannot write standard output", std::strerror(EBADF));
+    }
     // Every line goes out through write(2); nothing else writes to it.
     OutputFile out(STDOUT_FILENO);
     int status = 0;

@@ -214,6 +214,39 @@ TEST(BigcalcEndToEnd, OpenFailures)
         EXPECT_EQ(run.err, std::string("bigcalc: cannot open in.txt: ") + std::strerror(error) + "\n");
         EXPECT_EQ(run.status, 1) << error;
     }
+    // A file that opened but whose kind cannot be learned is there, and not
+    // read: a failure, never an empty run.
+    for (const int error : {EIO, ENOMEM, EOVERFLOW}) {
+        RunOptions options;
+        options.environment = withFaults({"FAIL_FSTAT=" + std::to_string(error)});
+        const RunResult run = runBigcalcIn(dir.path(), options);
+        EXPECT_EQ(run.out, "") << error;
+        EXPECT_EQ(run.err, std::string("bigcalc: cannot open in.txt: ") + std::strerror(error) + "\n");
+        EXPECT_EQ(run.status, 1) << error;
+    }
+}
+
+// A closed standard output is a write that cannot be made, said as such;
+// in.txt, opened onto the lowest free descriptor, must not be taken for it.
+// A closed standard input or error changes nothing of the run.
+TEST(BigcalcEndToEnd, ClosedStandardDescriptors)
+{
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", "* 6 7\n");
+    RunOptions options;
+    options.closed = {1};
+    const RunResult closedOut = runBigcalcIn(dir.path(), options);
+    EXPECT_EQ(closedOut.status, 1);
+    EXPECT_EQ(closedOut.err, std::string("bigcalc: cannot write standard output: ") + std::strerror(EBADF) + "\n");
+    for (const std::vector<int>& closed : {std::vector<int>{0}, std::vector<int>{2}, std::vector<int>{0, 2}}) {
+        options.closed = closed;
+        const RunResult run = runBigcalcIn(dir.path(), options);
+        EXPECT_EQ(run.status, 0) << closed.size() << " closed, the first " << closed.front();
+        EXPECT_EQ(run.out, "1 42\n");
+    }
+    // With standard error closed too, a failure still fails the run.
+    options.closed = {1, 2};
+    EXPECT_EQ(runBigcalcIn(dir.path(), options).status, 1);
 }
 
 // `bigcalc >> in.txt` would read its own lines back as records until the

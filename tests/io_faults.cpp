@@ -17,9 +17,13 @@
 //   FAIL_OPEN=E         opening "in.txt" fails with the errno E, as it does
 //                       with too many files open (EMFILE) or too little
 //                       memory (ENOMEM).
+//   FAIL_FSTAT=E        fstat(2) on any descriptor but the standard ones
+//                       fails with the errno E, as it does on a failing disk
+//                       (EIO) or with too little memory (ENOMEM).
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -156,3 +160,24 @@ extern "C" ssize_t write(int fd, const void* buf, size_t n)
     }
     return budget.take(next(fd, buf, budget.limit(n)));
 }
+
+namespace {
+
+template <typename Status>
+int fstatOrFail(const char* function, int fd, Status* buf)
+{
+    const long long error = setting("FAIL_FSTAT");
+    if (error > 0 && fd > 2) {
+        errno = static_cast<int>(error);
+        return -1;
+    }
+    using Fstat = int (*)(int, Status*);
+    const auto next = reinterpret_cast<Fstat>(dlsym(RTLD_NEXT, function));
+    return next(fd, buf);
+}
+
+} // namespace
+
+// With 64-bit file offsets fstat may be fstat64: both are the shim's.
+extern "C" int fstat(int fd, struct stat* buf) { return fstatOrFail("fstat", fd, buf); }
+extern "C" int fstat64(int fd, struct stat64* buf) { return fstatOrFail("fstat64", fd, buf); }

@@ -88,6 +88,7 @@ struct RunOptions {
     bool stdoutClosedPipe = false;        // standard output a pipe nobody reads
     bool stdoutSlowPipe = false;          // a non-blocking pipe, read 4 KiB a millisecond
     bool ignoreSigpipe = false;           // bigcalc starts with SIGPIPE ignored
+    std::vector<int> closed;              // standard descriptors bigcalc starts without
     std::size_t addressSpaceLimit = 0;    // bytes of virtual memory; 0 for none
     std::vector<std::string> environment; // "NAME=value" entries to add
 };
@@ -143,6 +144,9 @@ inline RunResult runBigcalcIn(const std::filesystem::path& dir, const RunOptions
         dup2(devNull, 0);
         dup2(out, 1);
         dup2(err, 2);
+        for (const int fd : options.closed) {
+            close(fd);
+        }
         signal(SIGPIPE, options.ignoreSigpipe ? SIG_IGN : SIG_DFL); // kept across exec
         if (options.addressSpaceLimit != 0) {
             const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
