@@ -4,7 +4,10 @@
 #include <cassert>
 #include <charconv>
 
-LineWriter::LineWriter(ByteSink& out) : out_(out), buffer_(std::make_unique<char[]>(kCapacity)) {}
+LineWriter::LineWriter(ByteSink& out, std::size_t capacity)
+    : out_(out), capacity_(std::max(capacity, kMaxLine)), buffer_(std::make_unique<char[]>(capacity_))
+{
+}
 
 LineWriter::~LineWriter() { flush(); }
 
@@ -12,7 +15,8 @@ void LineWriter::line(std::int64_t record, std::string_view first, std::string_v
 {
     // The record loop's lines are a result or a message: never longer.
     assert(first.size() + second.size() <= kMaxText);
-    if (kMaxLine > kCapacity - used_) {
+    // Room for the longest line, or the collected lines go out first.
+    if (kMaxLine > capacity_ - used_) {
         flush();
     }
     char* next = buffer_.get() + used_;

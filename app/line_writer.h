@@ -18,7 +18,10 @@ public:
     static constexpr std::size_t kMaxText = bigint::kMaxDigits + 1;
     static constexpr std::size_t kMaxLine = 20 + 1 + kMaxText + 1;
 
-    explicit LineWriter(ByteSink& out);
+    // Collects up to `capacity` bytes before it writes, or kMaxLine when
+    // less is asked: every line must fit.
+    static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 16;
+    explicit LineWriter(ByteSink& out, std::size_t capacity = kDefaultCapacity);
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
     ~LineWriter(); // writes what is left; flush() first to see whether it failed
@@ -34,10 +37,8 @@ public:
     [[nodiscard]] bool good() const { return good_; }
 
 private:
-    static constexpr std::size_t kCapacity = std::size_t{1} << 16;
-    static_assert(kMaxLine <= kCapacity);
-
     ByteSink& out_;
+    std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool good_ = true;

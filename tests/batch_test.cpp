@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 
+#include "app/line_writer.h"
 #include "memory_source.h"
 #include "output_shape.h"
 #include "reference_batch.h"
@@ -241,6 +244,53 @@ TEST(RunBatch, StopsOnceOutputFails)
     runBatch(manyIn, small);
     EXPECT_EQ(small.str(), "");
     EXPECT_LT(manyIn.consumed(), many.size());
+}
+
+// The writer flushes before a line that might not fit: the longest lines
+// there are (the longest result, the longest message, the largest record
+// number), each begun at every offset of a small buffer, come out whole and
+// in order. Run under AddressSanitizer, a flush late enough for the longest
+// line to pass the end of the buffer, a heap block of exactly its capacity,
+// writes past it and is reported.
+TEST(LineWriter, LongestLinesAtEveryOffsetOfTheBuffer)
+{
+    const std::string longestResult = "-" + std::string(LineWriter::kMaxText - 1, '9');
+    const std::int64_t largestRecord = std::numeric_limits<std::int64_t>::max();
+    const std::string sign = longestResult.substr(0, 1);
+    const std::string digits = longestResult.substr(1);
+    for (const std::size_t capacity : {LineWriter::kMaxLine, LineWriter::kMaxLine + 1, 2 * LineWriter::kMaxLine + 7}) {
+        for (std::size_t offset = 0; offset < capacity; ++offset) {
+            MemorySink sink;
+            std::string want;
+            {
+                LineWriter writer(sink, capacity);
+                // Lines of record 1 fill the buffer to `offset`: "1 ", up
+                // to kMaxText bytes of text and "\n" each, none leaving
+                // less room than the shortest line, "1 \n". (No line is as
+                // short as 1 or 2 bytes, so those offsets are filled by
+                // none.) The writer flushes where it must on the way.
+                std::size_t filled = 0;
+                while (offset - filled >= 3) {
+                    const std::size_t room = offset - filled;
+                    std::size_t size = std::min(room, LineWriter::kMaxText + 3);
+                    if (room - size != 0 && room - size < 3) {
+                        size = room - 3;
+                    }
+                    writer.line(1, std::string(size - 3, '5'));
+                    want += "1 " + std::string(size - 3, '5') + "\n";
+                    filled += size;
+                }
+                writer.line(largestRecord, sign, digits);
+                want += std::to_string(largestRecord) + " " + longestResult + "\n";
+                writer.line(2, "Too Large Number.");
+                want += "2 Too Large Number.\n";
+                writer.line(largestRecord, longestResult);
+                want += std::to_string(largestRecord) + " " + longestResult + "\n";
+                ASSERT_TRUE(writer.flush());
+            }
+            ASSERT_EQ(sink.str(), want) << "capacity " << capacity << ", offset " << offset;
+        }
+    }
 }
 
 } // namespace
