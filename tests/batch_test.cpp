@@ -15,6 +15,7 @@
 #include "memory_source.h"
 #include "output_shape.h"
 #include "reference_batch.h"
+#include "test_seed.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST(RunBatch, LongTokensAcrossBlocks)
 // laced with operators, digits, token space and the other bytes.
 TEST(RunBatch, AgreesWithStreamReadingOnNoise)
 {
-    const unsigned seed = testing::UnitTest::GetInstance()->random_seed();
+    const unsigned seed = testSeed();
     std::mt19937 engine(seed);
     static const char bytes[] = "+-*/%@x0123456789000 \t\n\r\v\f\0\x01\xff";
     const std::string alphabet(bytes, sizeof bytes - 1);
@@ -177,7 +178,7 @@ TEST(RunBatch, FailedReadDropsTheRecordItCuts)
 // before it: whole lines, a prefix of the output of the uncut run.
 TEST(RunBatch, FailedReadLeavesAPrefixOfTheOutput)
 {
-    const unsigned seed = testing::UnitTest::GetInstance()->random_seed();
+    const unsigned seed = testSeed();
     std::mt19937 engine(seed);
     const std::string alphabet = "+-*/%x0123456789 \n";
     for (int round = 0; round < 50; ++round) {

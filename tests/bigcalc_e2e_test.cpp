@@ -11,6 +11,7 @@
 
 #include "output_shape.h"
 #include "run_bigcalc.h"
+#include "test_seed.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(BigcalcEndToEnd, HostileFixtures)
 // with operators, digits and blanks: the output keeps its shape.
 TEST(BigcalcEndToEnd, BinaryNoiseKeepsTheOutputShape)
 {
-    std::mt19937 engine(testing::UnitTest::GetInstance()->random_seed());
+    std::mt19937 engine(testSeed());
     const std::string alphabet = "+-*/%@0123456789 \n";
     for (int round = 0; round < 20; ++round) {
         std::string noise(1 << 16, '\0');
@@ -75,7 +76,7 @@ TEST(BigcalcEndToEnd, BinaryNoiseKeepsTheOutputShape)
             c = round % 2 == 0 ? static_cast<char>(engine()) : alphabet[engine() % alphabet.size()];
         }
         const RunResult run = runBigcalc(noise);
-        EXPECT_EQ(outputShapeError(run.out), "") << "seed " << testing::UnitTest::GetInstance()->random_seed();
+        EXPECT_EQ(outputShapeError(run.out), "") << "seed " << testSeed();
         EXPECT_EQ(run.status, 0);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Random operand texts for tests against the oracle, seeded from GoogleTest's
-// random seed so that a failure replays with --gtest_random_seed=N.
+// Random operand texts for tests against the oracle, seeded by testSeed(), so
+// that every run tests the same ones and a failure replays as it is.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,11 @@
 #include <random>
 #include <string>
 
+#include "test_seed.h"
+
 class RandomOperands {
 public:
-    RandomOperands() : seed_(testing::UnitTest::GetInstance()->random_seed()), engine_(seed_) {}
+    RandomOperands() : seed_(testSeed()), engine_(seed_) {}
 
     unsigned seed() const { return seed_; }
 

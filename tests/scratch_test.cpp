@@ -1,6 +1,7 @@
 // The digit algorithms' scratch storage under AddressSanitizer: a write past
 // the elements asked for is reported even where the stack storage behind
-// them has room, as one past a heap block would be.
+// them has room, as one past a heap block would be. Built only with the
+// sanitizers.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 TEST(ScratchStorage, AnOverrunWithinTheCapacityIsReported)
 {
 #ifndef BIGINT_ADDRESS_SANITIZER
-    GTEST_SKIP() << "only AddressSanitizer can see an overrun within the capacity";
+    FAIL() << "built without AddressSanitizer, which alone can see an overrun within the capacity";
 #else
     const auto overrun = [](std::size_t asked, std::size_t index) {
         bigint::detail::Scratch<std::uint64_t, 16> scratch(asked);
