@@ -119,10 +119,13 @@ TEST(BigcalcEndToEnd, IgnoresItsArguments)
 // limit that is ample down to one where bigcalc runs out of memory, it either
 // runs to the end or stops with status 1 and "out of memory", having written
 // only whole lines of its output. A little lower, and only after at least one
-// such clean failure, the C++ runtime has no memory left even to throw
-// (std::terminate, SIGABRT) or the loader cannot map the program's libraries
-// (status 127): no code of bigcalc's runs to report anything, so the sweep
-// accepts one of those two, and ends there.
+// such clean failure, no code of bigcalc's may get to run: the C++ runtime
+// has no memory left even to throw (std::terminate, SIGABRT), or the process
+// cannot start at all, which is told by what can be seen, not by what the
+// loader says (that depends on what is installed): an empty run under the
+// same limit does not start either. The sweep ends there. Where bigcalc
+// cannot start under any limit low enough to run it out of memory, there is
+// nothing to test, and the test says so.
 TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
 {
     if (testingAnotherBuild()) {
@@ -135,7 +138,13 @@ TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
         want += std::to_string(i) + " -121932631356500531347203169112635269\n";
     }
     const TempDir dir;
+    const TempDir empty;
     writeFile(dir.path() / "in.txt", input);
+    writeFile(empty.path() / "in.txt", "");
+    // Whether bigcalc's own code ran: it ended the run, or said it could not.
+    const auto started = [](const RunResult& run) {
+        return run.status == 0 || (run.status == 1 && run.err == "bigcalc: out of memory\n");
+    };
     int failures = 0;
     for (std::size_t limit = 12u << 20; limit >= 1u << 20; limit -= 64u << 10) {
         RunOptions options;
@@ -151,10 +160,13 @@ TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
             EXPECT_EQ(want.compare(0, run.out.size(), run.out), 0) << "limit " << limit;
             EXPECT_TRUE(run.out.empty() || run.out.back() == '\n') << "limit " << limit;
         } else {
-            ASSERT_GT(failures, 0) << "limit " << limit << ": " << run.err;
+            const bool couldNotStart = !started(runBigcalcIn(empty.path(), options));
+            if (failures == 0 && couldNotStart) {
+                GTEST_SKIP() << "at " << limit << " bytes bigcalc cannot start here, and above it has memory enough";
+            }
+            ASSERT_GT(failures, 0) << "limit " << limit << ": status " << run.status << ", " << run.err;
             const bool runtimeGaveUp = run.signal == SIGABRT && run.err.find("terminate called") != std::string::npos;
-            const bool loaderGaveUp = run.status == 127 && run.err.find("error while loading") != std::string::npos;
-            EXPECT_TRUE(runtimeGaveUp || loaderGaveUp)
+            EXPECT_TRUE(runtimeGaveUp || couldNotStart)
                 << "limit " << limit << ": status " << run.status << ", signal " << run.signal << ", " << run.err;
             EXPECT_EQ(run.out, "") << "limit " << limit;
             break;
