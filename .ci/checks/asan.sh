@@ -1,0 +1,2 @@
+# Proves: every test passes with AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake --workflow --preset asan
