@@ -30,9 +30,19 @@ def run(bench, min_time, repetitions):
     with tempfile.TemporaryDirectory() as work:
         out = os.path.join(work, "scaling.json")
         print(f"running {bench} ({repetitions} x {min_time} s a case)", file=sys.stderr, flush=True)
-        subprocess.run([bench, f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={repetitions}",
-                        f"--benchmark_out={out}", "--benchmark_out_format=json"],
-                       check=True, stdout=subprocess.DEVNULL)
+        # Its console lines, one a case as each is done, are the progress.
+        cases = 0
+        with subprocess.Popen([bench, f"--benchmark_min_time={min_time}",
+                               f"--benchmark_repetitions={repetitions}", f"--benchmark_out={out}",
+                               "--benchmark_out_format=json", "--benchmark_color=false"],
+                              stdout=subprocess.PIPE, text=True) as process:
+            for line in process.stdout:
+                name = line.split(" ", 1)[0]
+                if name.count("/") == 2 and not name.endswith(("_mean", "_median", "_stddev", "_cv")):
+                    cases += 1
+                    print(f"  {cases:4d} {name}", file=sys.stderr, flush=True)
+        if process.returncode != 0:
+            raise subprocess.CalledProcessError(process.returncode, bench)
         with open(out) as f:
             data = json.load(f)
     fastest = {}
