@@ -45,9 +45,12 @@ StrInt::TextCheck StrInt::check(std::string_view text) noexcept
     return isCanonicalDigitText(digits) ? TextCheck::valid : TextCheck::illegal;
 }
 
-void StrInt::storeText(std::string_view text)
+StrInt::TextCheck StrInt::tryAssign(std::string_view text)
 {
-    assert(check(text) == TextCheck::valid);
+    const TextCheck verdict = check(text);
+    if (verdict != TextCheck::valid) {
+        return verdict;
+    }
     const bool negative = text.front() == '-';
     // The digits first, as in copy assignment: a failed allocation leaves the
     // value as it was, and the sign's change below cannot fail.
@@ -57,6 +60,7 @@ void StrInt::storeText(std::string_view text)
     } else if (sign_.empty()) {
         sign_.push_back('-');
     }
+    return TextCheck::valid;
 }
 
 std::istream& operator>>(std::istream& in, StrInt& value)

@@ -96,6 +96,14 @@ run(${WORK_DIR}/consumer/consumer)
 if(NOT out STREQUAL consumer_output)
     message(FATAL_ERROR "the CMake consumer printed:\n${out}")
 endif()
+# All six operators link from strint.h alone and from operators.h alone.
+set(operators_output "-5 -9 -14 -3 -1 7\n")
+foreach(header strint operators)
+    run(${WORK_DIR}/consumer/only_${header})
+    if(NOT out STREQUAL operators_output)
+        message(FATAL_ERROR "the consumer of ${header}.h alone printed:\n${out}")
+    endif()
+endforeach()
 
 # The same program built by hand with pkg-config's flags.
 set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
@@ -175,6 +183,17 @@ if(EXISTS ${shared_prefix}/${LIBDIR}/libbigcalc_batch.so)
 endif()
 unset(ENV{LD_LIBRARY_PATH})
 check_bigcalc(${shared_prefix}/bin/bigcalc)
+# The operators link against the shared library too, from either header
+# alone, and none of their helpers is exported.
+foreach(header strint operators)
+    run(${CXX_COMPILER} -std=c++20 ${cxx_flags} "-DBIGINT_HEADER=<bigint/${header}.h>" -I${shared_prefix}/include
+        -o ${WORK_DIR}/shared-only-${header} ${SOURCE_DIR}/tests/install/consumer/one_header.cpp
+        -L${shared_prefix}/${LIBDIR} -lbigint -Wl,-rpath,${shared_prefix}/${LIBDIR})
+    run(${WORK_DIR}/shared-only-${header})
+    if(NOT out STREQUAL operators_output)
+        message(FATAL_ERROR "the shared consumer of ${header}.h alone printed:\n${out}")
+    endif()
+endforeach()
 
 # The shared library exports its interface and nothing else: every defined
 # dynamic symbol is of namespace bigint, outside its inner layer (functions,
@@ -189,7 +208,7 @@ foreach(line IN LISTS symbols)
         continue()
     endif()
     string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" symbol "${line}")
-    if(symbol MATCHES "bigint::detail" OR NOT symbol MATCHES
+    if(symbol MATCHES "bigint::detail|bigint::Arithmetic" OR NOT symbol MATCHES
        "^((typeinfo for |typeinfo name for |vtable for )?bigint::|std::(__1::)?hash<bigint::StrInt>::operator\\(\\))")
         message(FATAL_ERROR "libbigint.so exports what is not its interface: ${symbol}")
     endif()

@@ -15,6 +15,7 @@
 #include "bigint/digit_text.h"
 #include "bigint/errors.h"
 #include "bigint/export.h"
+#include "bigint/magnitude.h"
 
 namespace bigint {
 
@@ -28,18 +29,6 @@ concept BuiltinInteger =
     !std::same_as<std::remove_cv_t<T>, wchar_t> && !std::same_as<std::remove_cv_t<T>, char8_t> &&
     !std::same_as<std::remove_cv_t<T>, char16_t> && !std::same_as<std::remove_cv_t<T>, char32_t>;
 
-class StrInt;
-
-// The operators, documented in operators.h: declared here as well, so that
-// StrInt can let them build their results without checking digit texts that
-// the arithmetic made.
-[[nodiscard]] BIGINT_EXPORT StrInt operator+(const StrInt& a, const StrInt& b);
-[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a, const StrInt& b);
-[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a);
-[[nodiscard]] StrInt operator*(const StrInt& a, const StrInt& b);
-[[nodiscard]] StrInt operator/(const StrInt& a, const StrInt& b);
-[[nodiscard]] StrInt operator%(const StrInt& a, const StrInt& b);
-
 // A signed decimal integer of at most 200 digits, held as text.
 //
 // Representation: `sign()` is "" for a value read or computed as non-negative
@@ -48,7 +37,7 @@ class StrInt;
 // written with up to 201 characters.
 //
 // Zero read from the text "-0" keeps its "-" as read; every arithmetic result
-// drops it (operators.h), so a zero is never written with a sign. Such a
+// drops it (the operators below), so a zero is never written with a sign. Such a
 // zero is not negative (isNegative()), and equals 0.
 //
 // A regular value: StrInt() is 0; copies are member by member and never
@@ -159,55 +148,30 @@ public:
     enum class TextCheck { valid, illegal, tooLarge };
     [[nodiscard]] BIGINT_EXPORT static TextCheck check(std::string_view text) noexcept;
 
+    // Assigns the value `text` spells when check(text) finds it valid, and
+    // returns that verdict; a refused text leaves the value as it was. A
+    // failed allocation throws std::bad_alloc and leaves the value as it was.
+    BIGINT_EXPORT TextCheck tryAssign(std::string_view text);
+
     // The same as `*this = StrInt(text)`, reusing the storage this value
-    // already has: validates `text` completely by the steps of StrInt(text),
-    // throws as it does, and only then stores it, so that a refused text
-    // leaves the value as it was. For readers of many operands; the error is
+    // already has: throws as StrInt(text) does, and a refused text leaves
+    // the value as it was. For readers of many operands; the error is
     // raised here, inline, so that a refused operand is thrown from the
     // reader's own frame (an exception costs for every frame it unwinds).
     void assign(std::string_view text)
     {
-        switch (check(text)) {
+        switch (tryAssign(text)) {
         case TextCheck::illegal: throw MyIllegal();
         case TextCheck::tooLarge: throw MyTooLarge();
         case TextCheck::valid: break;
         }
-        storeText(text);
     }
 
 private:
-    friend StrInt operator+(const StrInt& a, const StrInt& b);
-    friend StrInt operator-(const StrInt& a, const StrInt& b);
-    friend StrInt operator-(const StrInt& a);
-    friend StrInt operator*(const StrInt& a, const StrInt& b);
-    friend StrInt operator/(const StrInt& a, const StrInt& b);
-    friend StrInt operator%(const StrInt& a, const StrInt& b);
-
-    // The operators' results: the arithmetic makes canonical digit texts, so
-    // only the limit is left to check, here, inline in the operator's frame;
-    // the full result is formed first and then refused, which is how an
-    // over-long result becomes "Too Large Number.". Zero has no sign,
-    // whichever way it was reached.
-    struct Computed {};
-    StrInt(Computed /*unused*/, bool negative, std::string digits) : digits_(std::move(digits))
-    {
-        if (digits_.size() > kMaxDigits) {
-            throw MyTooLarge();
-        }
-        if (negative && !isZeroText(digits_)) {
-            sign_.push_back('-');
-        }
-    }
-
-    // The out-of-line halves of *, / and % (operators.h), which have refused
-    // a product sure to be too long (one a digit too long is refused once it
-    // is formed) and a zero divisor. Precondition: so refused.
-    BIGINT_EXPORT static StrInt product(const StrInt& a, const StrInt& b);
-    BIGINT_EXPORT static StrInt quotient(const StrInt& a, const StrInt& b);
-    BIGINT_EXPORT static StrInt remainder(const StrInt& a, const StrInt& b);
-
-    // Stores a text that check() found valid.
-    BIGINT_EXPORT void storeText(std::string_view text);
+    // The operators' results are built by the arithmetic's own helper,
+    // defined only inside the library: digit texts that the arithmetic made
+    // need no check but the limit.
+    friend struct Arithmetic;
 
     // The value 0, left in a moved-from value. Never allocates: "0" fits in
     // any string's own storage, which a moved-from string keeps.
@@ -220,6 +184,83 @@ private:
     std::string sign_;
     std::string digits_;
 };
+
+// The arithmetic. Each operator takes its operands by constant reference and
+// returns a new value; a result of more than 200 digits throws MyTooLarge and
+// a zero divisor throws MyDivideZero. No result is ever a negative zero, even
+// when an operand was read as "-0".
+
+// a + b.
+[[nodiscard]] BIGINT_EXPORT StrInt operator+(const StrInt& a, const StrInt& b);
+
+// a - b == a + (-b).
+[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a, const StrInt& b);
+
+// -a: the sign turned, except that zero stays unsigned.
+[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a);
+
+// *, / and % refuse a product sure to be too long and a zero divisor
+// inline, so that the exception starts in the caller's own frame (an
+// exception costs for every frame it unwinds, and a record loop meets many
+// of them); the digits are then computed by the magnitude functions
+// (magnitude.h) and the result built by the checking constructor.
+
+// a * b.
+[[nodiscard]] inline StrInt operator*(const StrInt& a, const StrInt& b)
+{
+    if (a.isZero() || b.isZero()) {
+        return {};
+    }
+    // A product of nonzero factors has len(a) + len(b) - 1 digits at least;
+    // one a digit too long is refused by the constructor once it is formed.
+    if (a.digits().size() + b.digits().size() - 1 > kMaxDigits) {
+        throw MyTooLarge();
+    }
+    return {a.isNegative() != b.isNegative() ? "-" : "", multiplyMagnitudes(a.digits(), b.digits())};
+}
+
+// Division truncating toward zero and the remainder with the sign of the
+// dividend (whatever the sign of the divisor), so that for every b != 0
+//     a == (a / b) * b + a % b   and   |a % b| < |b|:
+//
+//      a    b  |  a / b   a % b
+//      7    2  |    3       1
+//     -7    2  |   -3      -1
+//      7   -2  |   -3       1
+//     -7   -2  |    3      -1
+//
+// Both throw MyDivideZero when b is zero, "-0" included, before anything else.
+[[nodiscard]] inline StrInt operator/(const StrInt& a, const StrInt& b)
+{
+    // Dividing by zero would never end: refused before anything else.
+    if (b.isZero()) {
+        throw MyDivideZero();
+    }
+    std::string remainder;
+    std::string quotient = divideMagnitudes(a.digits(), b.digits(), remainder); // "0" when |a| < |b|
+    const bool negative = a.isNegative() != b.isNegative() && !isZeroText(quotient);
+    return {negative ? "-" : "", std::move(quotient)};
+}
+
+[[nodiscard]] inline StrInt operator%(const StrInt& a, const StrInt& b)
+{
+    if (b.isZero()) {
+        throw MyDivideZero();
+    }
+    std::string remainder;
+    static_cast<void>(divideMagnitudes(a.digits(), b.digits(), remainder)); // all of a when |a| < |b|
+    // The remainder has the sign of a, and zero none.
+    const bool negative = a.isNegative() && !isZeroText(remainder);
+    return {negative ? "-" : "", std::move(remainder)};
+}
+
+// a += b is a = a + b, and so for the other four: the result is formed
+// first, so that on an error (MyTooLarge, MyDivideZero) `a` keeps its value.
+inline StrInt& operator+=(StrInt& a, const StrInt& b) { return a = a + b; }
+inline StrInt& operator-=(StrInt& a, const StrInt& b) { return a = a - b; }
+inline StrInt& operator*=(StrInt& a, const StrInt& b) { return a = a * b; }
+inline StrInt& operator/=(StrInt& a, const StrInt& b) { return a = a / b; }
+inline StrInt& operator%=(StrInt& a, const StrInt& b) { return a = a % b; }
 
 // The value as text: sign() immediately followed by digits(), as `<<` writes
 // it without formatting ("-42", "0", and "-0" for a zero read as "-0").
