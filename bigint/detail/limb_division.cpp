@@ -21,17 +21,16 @@ namespace {
 using Limb = std::uint64_t;
 constexpr Limb kLimbBase = 1'000'000'000'000'000'000ULL; // 10^18
 
-constexpr std::size_t limbsFor(std::size_t digits) { return digits / kLimbDigits + 2; }
+constexpr std::size_t limbsFor(std::size_t digits) { return (digits + kLimbDigits - 1) / kLimbDigits; }
 
-// The running remainder's room: a's limbs, and two zero limbs on top.
-constexpr std::size_t remainderLimbsFor(std::size_t digits) { return limbsFor(digits) + 2; }
+// The running remainder's room: a's limbs, and one zero limb on top, where
+// the window of the first quotient digit ends (see longDivideInLimbs).
+constexpr std::size_t remainderLimbsFor(std::size_t digits) { return limbsFor(digits) + 1; }
 
-// The room of each copy of b (b * 10^s for s < 18, one limb longer than b
-// at most), and the most limbs a copy has: b * 10^s is made only for a
-// quotient digit of weight 10^s or more, so it is no longer than a.
-constexpr std::size_t copyStrideFor(std::size_t digits) { return limbsFor(digits) + 1; }
-constexpr std::size_t kMaxCopyLimbs = (kMaxDigits + kLimbDigits - 1) / kLimbDigits;
-static_assert(kMaxCopyLimbs <= copyStrideFor(kMaxDigits));
+// The room of each copy of b: b * 10^s for s < 18 has at most len(b) + 17
+// digits.
+constexpr std::size_t copyStrideFor(std::size_t digits) { return limbsFor(digits + kLimbDigits - 1); }
+constexpr std::size_t kMaxCopyLimbs = limbsFor(kMaxDigits);
 
 // Reads the canonical, nonzero digit text [first, last) into limbs; returns
 // their count, whose top limb is nonzero.
@@ -66,13 +65,16 @@ std::size_t timesTen(const Limb* x, std::size_t size, Limb* y)
     return size;
 }
 
-// The window's test, !digitTextLess(window, y), where the window's top limb
-// is zero: whether the d limbs below it are at least the d limbs of y, whose
-// top limb is not zero.
-bool windowFits(const Limb* window, const Limb* y, std::size_t d)
+// The window's test, !digitTextLess(window, y): whether the d + 1 limbs of
+// the window are at least the d limbs of y, whose top limb is not zero.
+// With D, the length, fixed at compile time, the loop unrolls.
+template <std::size_t D>
+bool windowFits(const Limb* window, const Limb* y)
 {
-    assert(window[d] == 0);
-    for (std::size_t k = d; k-- > 0;) {
+    if (window[D] != 0) {
+        return true;
+    }
+    for (std::size_t k = D; k-- > 0;) {
         if (window[k] != y[k]) {
             return window[k] > y[k];
         }
@@ -83,37 +85,50 @@ bool windowFits(const Limb* window, const Limb* y, std::size_t d)
 // subtractDigitTexts(window, y) in place, a borrow per limb of eighteen
 // digits, right to left; the borrow out of y's top limb is taken from the
 // window's top limb. Precondition: the window is at least y.
-void subtractFromWindow(Limb* window, const Limb* y, std::size_t d)
+template <std::size_t D>
+void subtractFromWindow(Limb* window, const Limb* y)
 {
     // The borrow is the sign of each limb's difference, kept as a mask of
     // all ones or none: computed, not branched on, since the borrows of
     // random digits are as unpredictable as coin tosses.
     std::int64_t borrow = 0; // 0 or -1
-    for (std::size_t k = 0; k < d; ++k) {
+    for (std::size_t k = 0; k < D; ++k) {
         const std::int64_t difference = static_cast<std::int64_t>(window[k]) - static_cast<std::int64_t>(y[k]) + borrow;
         borrow = difference >> 63;
         window[k] = static_cast<Limb>(difference + (static_cast<std::int64_t>(kLimbBase) & borrow));
     }
-    assert(window[d] >= static_cast<Limb>(-borrow));
-    window[d] += static_cast<Limb>(borrow);
+    assert(window[D] >= static_cast<Limb>(-borrow));
+    window[D] += static_cast<Limb>(borrow);
 }
 
-// One quotient digit, counted as step 2 of divideDigitTexts counts it: while the
-// window of D + 1 limbs is not below the copy y of D limbs, subtract y and
-// add 1 to the count. With D fixed at compile time the loops over the limbs
-// unroll and their state stays in registers. The fit test is decided by the
-// window's top limb and the next against y's top limb, exactly, but when
-// they tie; then windowFits looks further down.
-template <std::size_t D>
-unsigned countFits(Limb* window, const Limb* y)
+// A copy b * 10^s of the divisor, s < 18, as limbs.
+struct Copy {
+    const Limb* limbs;
+    std::size_t size;
+};
+
+// step.operator()<D>() for the length D == size, 2 <= D <= kMaxCopyLimbs:
+// the word-level steps below are unrolled for each length a copy can have.
+template <std::size_t D = 2, typename Step>
+auto forLength(std::size_t size, const Step& step)
 {
-    const Limb top = y[D - 1];
-    unsigned count = 0;
-    while (window[D] != 0 || window[D - 1] > top || (window[D - 1] == top && windowFits(window, y, D))) {
-        subtractFromWindow(window, y, D);
-        ++count;
+    if constexpr (D < kMaxCopyLimbs) {
+        if (size != D) {
+            return forLength<D + 1>(size, step);
+        }
     }
-    return count;
+    assert(size == D);
+    return step.template operator()<D>();
+}
+
+bool windowFits(const Limb* window, const Copy& y)
+{
+    return forLength(y.size, [&]<std::size_t D>() { return windowFits<D>(window, y.limbs); });
+}
+
+void subtractFromWindow(Limb* window, const Copy& y)
+{
+    forLength(y.size, [&]<std::size_t D>() { subtractFromWindow<D>(window, y.limbs); });
 }
 
 // The digit text of a limb number: "0" for zero, the top limb unpadded and
@@ -135,62 +150,6 @@ std::string limbsToText(const Limb* limbs, std::size_t size)
     return text;
 }
 
-// A copy b * 10^s of the divisor, s < 18, as limbs.
-struct Copy {
-    const Limb* limbs;
-    std::size_t size;
-};
-
-// Step 2 of the long division, the quotient digits from the one of weight
-// 10^(digits - 1) down, for a divisor of D limbs, whose copies have D or
-// D + 1 limbs: the count unrolled for each of the two lengths, chosen by the
-// copy's length at each digit.
-template <std::size_t D>
-void countQuotientDigits(Limb* rest, std::size_t restLimbs, const std::array<Copy, kLimbDigits>& copies,
-                         std::size_t digits, char* quotient)
-{
-    // k, the weight of quotient digit i, is kept as k / 18 and k % 18.
-    std::size_t limb = (digits - 1) / kLimbDigits;
-    std::size_t shift = (digits - 1) % kLimbDigits;
-    for (std::size_t i = 0; i < digits; ++i) {
-        const Copy& copy = copies[shift];
-        assert(copy.size == D || copy.size == D + 1);
-        Limb* window = rest + limb;
-        assert(window + copy.size < rest + restLimbs);
-        static_cast<void>(restLimbs);
-        // Invariant: the window is below 10 * b (below b before this step's
-        // digit came down), so the count is at most 9. R's limbs below the
-        // window hold no part of b * 10^k and are left untouched.
-        unsigned count = 0;
-        if constexpr (D < kMaxCopyLimbs) {
-            count = copy.size == D ? countFits<D>(window, copy.limbs) : countFits<D + 1>(window, copy.limbs);
-        } else {
-            count = countFits<D>(window, copy.limbs);
-        }
-        assert(count <= 9);
-        quotient[i] = static_cast<char>('0' + count);
-        if (shift == 0) {
-            shift = kLimbDigits;
-            --limb; // past the last digit this wraps, unused
-        }
-        --shift;
-    }
-}
-
-// countQuotientDigits for a divisor of d limbs, 2 to kMaxCopyLimbs, at index
-// d - 2: looked up once per division.
-using CountQuotientDigits = void (*)(Limb* rest, std::size_t restLimbs, const std::array<Copy, kLimbDigits>& copies,
-                                     std::size_t digits, char* quotient);
-
-template <std::size_t... D>
-constexpr std::array<CountQuotientDigits, sizeof...(D)> byDivisorLength(std::index_sequence<D...> /*unused*/)
-{
-    return {&countQuotientDigits<D + 2>...};
-}
-
-constexpr std::array<CountQuotientDigits, kMaxCopyLimbs - 1> kCountQuotientDigits =
-    byDivisorLength(std::make_index_sequence<kMaxCopyLimbs - 1>());
-
 } // namespace
 
 void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, std::string& remainder)
@@ -207,8 +166,10 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
     // b * 10^k is the copy b * 10^(k mod 18) moved up by k / 18 whole limbs.
     // With the copy's d limbs, the limbs of R from k / 18 up hold less than
     // 11 times the copy, so d + 1 of them, and R is zero above: each step
-    // works on a window of exactly d + 1 limbs, R padded with zero limbs on
-    // top.
+    // works on a window of exactly d + 1 limbs. The copy of the first digit
+    // has len(a) - 18 * (k / 18) digits, so its window ends at limb
+    // ceil(len(a) / 18), one above a's top limb, and no later window ends
+    // higher: R is a's limbs with one zero limb on top.
     const std::size_t restLimbs = remainderLimbsFor(a.size());
     Scratch<Limb, remainderLimbsFor(kMaxDigits)> rest(restLimbs);
     std::fill_n(rest.data(), restLimbs, Limb{0});
@@ -226,10 +187,29 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
         Limb* limbs = copyLimbs.data() + s * stride;
         copies[s] = {limbs, timesTen(copies[s - 1].limbs, copies[s - 1].size, limbs)};
     }
-    // 2. The quotient digits.
-    const std::size_t divisorLimbs = copies[0].size;
-    assert(divisorLimbs >= 2 && divisorLimbs <= kMaxCopyLimbs);
-    kCountQuotientDigits[divisorLimbs - 2](rest.data(), restLimbs, copies, digits, quotient);
+    // 2. The quotient digits, from the one of weight 10^(digits - 1) down;
+    //    the weight k is kept as k / 18 (`limb`) and k % 18 (`shift`).
+    std::size_t limb = (digits - 1) / kLimbDigits;
+    std::size_t shift = (digits - 1) % kLimbDigits;
+    for (std::size_t i = 0; i < digits; ++i) {
+        const Copy& y = copies[shift]; // b * 10^shift
+        Limb* const window = rest.data() + limb;
+        assert(window + y.size < rest.data() + restLimbs);
+        // Invariant: the window is below 10 * b (it was below b before this
+        // digit came down), so the count is at most 9.
+        unsigned count = 0;
+        while (windowFits(window, y)) {
+            subtractFromWindow(window, y);
+            ++count;
+        }
+        assert(count <= 9);
+        quotient[i] = static_cast<char>('0' + count);
+        if (shift == 0) {
+            shift = kLimbDigits;
+            --limb; // past the last digit this wraps, unused
+        }
+        --shift;
+    }
 
     std::size_t restSize = restLimbs;
     while (restSize > 0 && rest[restSize - 1] == 0) {
