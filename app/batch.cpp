@@ -1,11 +1,9 @@
 #include "app/batch.h"
 
-#include <cstdint>
-
 #include "app/line_writer.h"
+#include "app/record_number.h"
 #include "app/record_reader.h"
 #include "bigint/errors.h"
-#include "bigint/operators.h"
 #include "bigint/strint.h"
 
 using bigint::MyExcept;
@@ -34,7 +32,7 @@ void runBatch(ByteSource& in, ByteSink& out)
     LineWriter lines(out); // on any exit, also by an exception, writes the lines collected
     StrInt left("0");
     StrInt right("0");
-    std::int64_t record = 1; // 64 bits: no input is long enough to wrap it
+    RecordNumber record; // 1
     char op = 0;
     while (lines.good() && records.readOperator(op) && op != '@') {
         try {
@@ -45,9 +43,9 @@ void runBatch(ByteSource& in, ByteSink& out)
             // The result is complete before its line is begun, so an error
             // never leaves half a line.
             const StrInt result = evaluate(op, left, right);
-            lines.line(record, result.sign(), result.digits());
+            lines.line(record.text(), result.sign(), result.digits());
         } catch (const MyExcept& error) {
-            lines.line(record, error.message());
+            lines.line(record.text(), error.what());
         }
         ++record;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 
 LineWriter::LineWriter(ByteSink& out, std::size_t capacity)
     : out_(out), capacity_(std::max(capacity, kMaxLine)), buffer_(std::make_unique<char[]>(capacity_))
@@ -11,16 +10,16 @@ LineWriter::LineWriter(ByteSink& out, std::size_t capacity)
 
 LineWriter::~LineWriter() { flush(); }
 
-void LineWriter::line(std::int64_t record, std::string_view first, std::string_view second)
+void LineWriter::line(std::string_view number, std::string_view first, std::string_view second)
 {
     // The record loop's lines are a result or a message: never longer.
-    assert(first.size() + second.size() <= kMaxText);
+    assert(number.size() <= kMaxNumber && first.size() + second.size() <= kMaxText);
     // Room for the longest line, or the collected lines go out first.
     if (kMaxLine > capacity_ - used_) {
         flush();
     }
     char* next = buffer_.get() + used_;
-    next = std::to_chars(next, next + 20, record).ptr;
+    next = std::copy(number.begin(), number.end(), next);
     *next++ = ' ';
     next = std::copy(first.begin(), first.end(), next);
     next = std::copy(second.begin(), second.end(), next);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "app/byte_streams.h"
+#include "app/record_number.h"
 #include "bigint/magnitude.h"
 
 // Collects output lines and hands them to the sink in blocks, so that a line
@@ -13,10 +13,11 @@
 class LineWriter {
 public:
     // The longest text of a line: a result of the most digits with its sign,
-    // longer than any message; and the longest line: the widest record
-    // number, a blank, that text and the line feed.
+    // longer than any message; the longest record number; and the longest
+    // line: that number, a blank, that text and the line feed.
     static constexpr std::size_t kMaxText = bigint::kMaxDigits + 1;
-    static constexpr std::size_t kMaxLine = 20 + 1 + kMaxText + 1;
+    static constexpr std::size_t kMaxNumber = RecordNumber::kMaxDigits;
+    static constexpr std::size_t kMaxLine = kMaxNumber + 1 + kMaxText + 1;
 
     // Collects up to `capacity` bytes before it writes, or kMaxLine when
     // less is asked: every line must fit.
@@ -26,9 +27,10 @@ public:
     LineWriter& operator=(const LineWriter&) = delete;
     ~LineWriter(); // writes what is left; flush() first to see whether it failed
 
-    // Appends the line "<record> <first><second>\n".
-    // Precondition: first and second together are at most kMaxText bytes.
-    void line(std::int64_t record, std::string_view first, std::string_view second = {});
+    // Appends the line "<number> <first><second>\n".
+    // Precondition: `number` is at most kMaxNumber bytes, and first and
+    // second together at most kMaxText.
+    void line(std::string_view number, std::string_view first, std::string_view second = {});
 
     // Writes what is collected. Returns false once the sink has failed.
     bool flush();

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/line_writer.h"
+#include "app/record_number.h"
 #include "memory_source.h"
 #include "output_shape.h"
 #include "reference_batch.h"
@@ -256,7 +259,8 @@ TEST(RunBatch, StopsOnceOutputFails)
 TEST(LineWriter, LongestLinesAtEveryOffsetOfTheBuffer)
 {
     const std::string longestResult = "-" + std::string(LineWriter::kMaxText - 1, '9');
-    const std::int64_t largestRecord = std::numeric_limits<std::int64_t>::max();
+    const std::string largestRecord(LineWriter::kMaxNumber, '9');
+    const std::string largestLine = largestRecord + " " + longestResult + "\n";
     const std::string sign = longestResult.substr(0, 1);
     const std::string digits = longestResult.substr(1);
     for (const std::size_t capacity : {LineWriter::kMaxLine, LineWriter::kMaxLine + 1, 2 * LineWriter::kMaxLine + 7}) {
@@ -277,20 +281,94 @@ TEST(LineWriter, LongestLinesAtEveryOffsetOfTheBuffer)
                     if (room - size != 0 && room - size < 3) {
                         size = room - 3;
                     }
-                    writer.line(1, std::string(size - 3, '5'));
+                    writer.line("1", std::string(size - 3, '5'));
                     want += "1 " + std::string(size - 3, '5') + "\n";
                     filled += size;
                 }
                 writer.line(largestRecord, sign, digits);
-                want += std::to_string(largestRecord) + " " + longestResult + "\n";
-                writer.line(2, "Too Large Number.");
+                want += largestLine;
+                writer.line("2", "Too Large Number.");
                 want += "2 Too Large Number.\n";
                 writer.line(largestRecord, longestResult);
-                want += std::to_string(largestRecord) + " " + longestResult + "\n";
+                want += largestLine;
                 ASSERT_TRUE(writer.flush());
             }
             ASSERT_EQ(sink.str(), want) << "capacity " << capacity << ", offset " << offset;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A terminal's input: each session of bytes ends with an end of file (a
+// read of 0, as after the end-of-file key), and a read after it hands out
+// the next session's bytes.
+class TerminalSource : public ByteSource {
+public:
+    explicit TerminalSource(std::vector<std::string> sessions) : sessions_(std::move(sessions)) {}
+
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        ++reads_;
+        if (session_ == sessions_.size()) {
+            return 0;
+        }
+        std::string& bytes = sessions_[session_];
+        if (bytes.empty()) {
+            ++session_; // this session's end of file
+            return 0;
+        }
+        const std::size_t count = std::min(size, bytes.size());
+        std::copy_n(bytes.data(), count, buffer);
+        bytes.erase(0, count);
+        return count;
+    }
+
+    [[nodiscard]] std::size_t reads() const { return reads_; }
+
+private:
+    std::vector<std::string> sessions_;
+    std::size_t session_ = 0;
+    std::size_t reads_ = 0;
+};
+
+// The input ends at the first end of file, wherever it falls: after a
+// record, inside one (its missing operand is empty), or before an operator;
+// nothing after it is read, even though the source would hand out more.
+TEST(RunBatch, StopsAtTheFirstEndOfInput)
+{
+    struct Case {
+        std::string first;
+        std::string want;
+    };
+    for (const Case& c : {Case{"+ 1 2\n", "1 3\n"}, Case{"+ 1", "1 Illegal Number.\n"}, Case{"", ""},
+                          Case{"* 6 7 +", "1 42\n2 Illegal Number.\n"}}) {
+        TerminalSource in({c.first, "+ 5 5\n"});
+        MemorySink out;
+        runBatch(in, out);
+        EXPECT_EQ(out.str(), c.want) << c.first;
+        // The bytes of the first session (at most one read of them), then
+        // its end, and no read past it.
+        EXPECT_LE(in.reads(), 2u) << c.first;
+    }
+}
+
+// The record number counts as the integer it spells, across every carry
+// into a new digit, up to the widest a line has room for.
+TEST(RecordNumber, CountsAcrossEveryCarry)
+{
+    RecordNumber number;
+    for (std::uint64_t value = 1; value <= 100'000; ++value, ++number) {
+        ASSERT_EQ(number.text(), std::to_string(value));
+    }
+    for (const std::uint64_t start :
+         {std::uint64_t{999}, std::uint64_t{999'999'999'999'999'999}, std::uint64_t{9'999'999'999'999'999'999U},
+          std::uint64_t{18'446'744'073'709'551'614U}}) {
+        RecordNumber n(start);
+        ++n;
+        EXPECT_EQ(n.text(), start == 9'999'999'999'999'999'999U ? "10000000000000000000" : std::to_string(start + 1));
     }
 }
 

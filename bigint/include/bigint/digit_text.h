@@ -58,11 +58,9 @@ inline constexpr std::size_t kMaxDigits = 200;
 // The bytes that separate tokens: blank, tab, line feed, vertical tab, form
 // feed and carriage return. Fixed, whatever the locale: every other byte,
 // NUL and bytes above 127 included, belongs to a token. All six are at most
-// ' ', which word-at-a-time scanners rely on.
-[[nodiscard]] constexpr bool isTokenSpace(int c) noexcept
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// ' ', which word-at-a-time scanners rely on; tab to carriage return are
+// the codes 9 to 13.
+[[nodiscard]] constexpr bool isTokenSpace(int c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // How much of a token text input keeps. A longer token has more than
 // kMaxDigits digits after any '-', so once this many bytes are seen its
