@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bigint/magnitude.h"
+#include "division_laws.h"
 #include "gmp_oracle.h"
 #include "random_operands.h"
 
@@ -20,9 +21,6 @@ using bigint::multiplyMagnitudes;
 using bigint::subtractMagnitudes;
 
 namespace {
-
-std::string nines(std::size_t n) { return std::string(n, '9'); }
-std::string powerOfTen(std::size_t zeros) { return '1' + std::string(zeros, '0'); }
 
 std::string gmp(void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr), const std::string& a, const std::string& b)
 {
@@ -89,16 +87,10 @@ TEST(LengthPairs, Quotients)
         for (std::size_t la = lb; la <= 200; ++la) {
             const std::string b =
                 lb == 1 ? std::string(1, static_cast<char>('1' + random.below(9))) : random.digits(lb);
-            std::string q = random.digits(la - lb + 1);
-            for (char& d : q) {
-                d = random.below(2) == 0 ? '0' : '9';
-            }
-            q[0] = '9';
-            Mpz built;
-            mpz_mul(built.get(), Mpz(q).get(), Mpz(b).get());
-            const std::string exact = built.str();
-            mpz_add(built.get(), built.get(), Mpz(random.digits(lb)).get());
-            mpz_tdiv_r(built.get(), built.get(), Mpz("1" + std::string(la, '0')).get()); // back within la digits
+            const std::string q = patternQuotient(random, la - lb + 1);
+            const std::string exact = builtDividend(q, b);
+            Mpz built(builtDividend(q, b, random.digits(lb)));
+            mpz_tdiv_r(built.get(), built.get(), Mpz(powerOfTen(la)).get()); // back within la digits
             for (const std::string& a : {random.digits(la), exact, built.str()}) {
                 if (a.size() > 200 || magnitudeLess(a, b)) {
                     continue;
@@ -107,8 +99,10 @@ TEST(LengthPairs, Quotients)
                 Mpz wantRemainder;
                 mpz_tdiv_qr(want.get(), wantRemainder.get(), Mpz(a).get(), Mpz(b).get());
                 std::string remainder;
-                ASSERT_EQ(divideMagnitudes(a, b, remainder), want.str()) << a << " / " << b;
+                const std::string quotient = divideMagnitudes(a, b, remainder);
+                ASSERT_EQ(quotient, want.str()) << a << " / " << b;
                 ASSERT_EQ(remainder, wantRemainder.str()) << a << " % " << b;
+                expectDivisionLaws(a, b, quotient, remainder);
             }
         }
     }
@@ -131,13 +125,7 @@ TEST(LengthPairs, QuotientsOfNearTies)
                 if (la > 200) {
                     continue;
                 }
-                std::string q = random.digits(la - lb + 1);
-                for (char& d : q) {
-                    d = "901"[random.below(3)];
-                }
-                q[0] = '9';
-                Mpz multiple;
-                mpz_mul(multiple.get(), Mpz(q).get(), Mpz(b).get());
+                const Mpz multiple(builtDividend(patternQuotient(random, la - lb + 1, "901"), b));
                 for (const int offset : {-1, 0, 1, 2}) {
                     Mpz a;
                     mpz_set(a.get(), multiple.get());

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "division_laws.h"
 #include "gmp_oracle.h"
 #include "random_operands.h"
 
@@ -18,9 +19,6 @@ using bigint::multiplyMagnitudes;
 using bigint::subtractMagnitudes;
 
 namespace {
-
-std::string nines(std::size_t n) { return std::string(n, '9'); }
-std::string powerOfTen(std::size_t zeros) { return '1' + std::string(zeros, '0'); }
 
 TEST(IsCanonicalDigitText, AcceptsOnlyDigitsWithoutLeadingZero)
 {
@@ -159,8 +157,10 @@ TEST(MagnitudesAgainstGmp, RandomOperandsOfEveryLength)
                 Mpz wantRemainder;
                 mpz_tdiv_qr(want.get(), wantRemainder.get(), Mpz(a).get(), Mpz(b).get());
                 std::string remainder;
-                ASSERT_EQ(divideMagnitudes(a, b, remainder), want.str());
+                const std::string quotient = divideMagnitudes(a, b, remainder);
+                ASSERT_EQ(quotient, want.str());
                 ASSERT_EQ(remainder, wantRemainder.str());
+                expectDivisionLaws(a, b, quotient, remainder);
             }
         }
     }
@@ -186,17 +186,8 @@ TEST(DivideMagnitudes, DivisorLengthsAtLimbBoundaries)
                 // to 9 and exact divisions come up; the rest are random.
                 std::string a = random.digits(la);
                 if (round % 2 == 0 && la > lb) {
-                    std::string q = random.digits(la - lb);
-                    for (char& d : q) {
-                        d = random.below(2) == 0 ? '0' : '9';
-                    }
-                    q[0] = '9';
-                    Mpz product;
-                    mpz_mul(product.get(), Mpz(q).get(), Mpz(b).get());
-                    if (round % 4 == 0) {
-                        mpz_add(product.get(), product.get(), Mpz(random.digits(1 + random.below(lb))).get());
-                    }
-                    a = product.str();
+                    a = builtDividend(patternQuotient(random, la - lb), b,
+                                      round % 4 == 0 ? random.digits(1 + random.below(lb)) : "0");
                 }
                 if (magnitudeLess(a, b)) {
                     continue;
@@ -206,8 +197,10 @@ TEST(DivideMagnitudes, DivisorLengthsAtLimbBoundaries)
                 Mpz wantRemainder;
                 mpz_tdiv_qr(want.get(), wantRemainder.get(), Mpz(a).get(), Mpz(b).get());
                 std::string remainder;
-                ASSERT_EQ(divideMagnitudes(a, b, remainder), want.str());
+                const std::string quotient = divideMagnitudes(a, b, remainder);
+                ASSERT_EQ(quotient, want.str());
                 ASSERT_EQ(remainder, wantRemainder.str());
+                expectDivisionLaws(a, b, quotient, remainder);
             }
         }
     }

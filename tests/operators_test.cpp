@@ -10,6 +10,7 @@
 
 #include "bigint/errors.h"
 #include "calculate.h"
+#include "division_laws.h"
 #include "gmp_oracle.h"
 #include "random_operands.h"
 
@@ -195,32 +196,24 @@ TEST(OperatorsAgainstGmp, LongDivisionPatterns)
         if (b == "0") {
             continue;
         }
-        Mpz a;
-        Mpz q(random.digits(1 + random.below(201 - lb)));
-        if (round % 3 == 0) {
-            // A quotient of nines with zeros inside.
-            std::string digits = random.digits(1 + random.below(201 - lb));
-            for (char& d : digits) {
-                d = random.below(2) == 0 ? '0' : '9';
-            }
-            digits[0] = '9';
-            mpz_set_str(q.get(), digits.c_str(), 10);
-        }
-        mpz_mul(a.get(), q.get(), Mpz(b).get());
-        if (round % 2 == 0) {
-            // A remainder anywhere below b, or none: the exact division.
-            Mpz r(random.digits(lb));
-            mpz_tdiv_r(r.get(), r.get(), Mpz(b).get());
-            mpz_add(a.get(), a.get(), r.get());
-        }
+        // A quotient of nines with zeros inside, or of random digits.
+        const std::string q = round % 3 == 0 ? patternQuotient(random, 1 + random.below(201 - lb))
+                                             : random.digits(1 + random.below(201 - lb));
+        // A remainder anywhere below b, or none: the exact division.
+        Mpz r(random.digits(lb));
+        mpz_tdiv_r(r.get(), r.get(), Mpz(b).get());
+        const Mpz a(builtDividend(q, b, round % 2 == 0 ? r.str() : "0"));
         const std::string dividend = a.str();
         if (dividend.size() > 200) {
             continue;
         }
         for (const std::string& x : {dividend, "-" + dividend}) {
             for (const std::string& y : {b, "-" + b}) {
-                ASSERT_EQ(calculate(x, '/', y), oracle(x, '/', y)) << x << " / " << y;
-                ASSERT_EQ(calculate(x, '%', y), oracle(x, '%', y)) << x << " % " << y;
+                const std::string quotient = calculate(x, '/', y);
+                const std::string remainder = calculate(x, '%', y);
+                ASSERT_EQ(quotient, oracle(x, '/', y)) << x << " / " << y;
+                ASSERT_EQ(remainder, oracle(x, '%', y)) << x << " % " << y;
+                expectDivisionLaws(x, y, quotient, remainder);
             }
         }
     }
