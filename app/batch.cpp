@@ -12,14 +12,16 @@ using bigint::StrInt;
 
 namespace {
 
-StrInt evaluate(char op, const StrInt& left, const StrInt& right)
+// The record's operation on its operands into `result`: the operator's
+// function of StrInt, whose error the record loop throws in its own frame.
+StrInt::Outcome evaluate(char op, const StrInt& left, const StrInt& right, StrInt& result)
 {
     switch (op) {
-    case '+': return left + right;
-    case '-': return left - right;
-    case '*': return left * right;
-    case '/': return left / right;
-    case '%': return left % right;
+    case '+': return StrInt::add(left, right, result);
+    case '-': return StrInt::subtract(left, right, result);
+    case '*': return StrInt::multiply(left, right, result);
+    case '/': return StrInt::divide(left, right, result);
+    case '%': return StrInt::remainder(left, right, result);
     default: throw MyIllegalOp();
     }
 }
@@ -32,6 +34,7 @@ void runBatch(ByteSource& in, ByteSink& out)
     LineWriter lines(out); // on any exit, also by an exception, writes the lines collected
     StrInt left("0");
     StrInt right("0");
+    StrInt result;
     RecordNumber record; // 1
     char op = 0;
     while (lines.good() && records.readOperator(op) && op != '@') {
@@ -42,7 +45,7 @@ void runBatch(ByteSource& in, ByteSink& out)
             right.assign(records.readToken());
             // The result is complete before its line is begun, so an error
             // never leaves half a line.
-            const StrInt result = evaluate(op, left, right);
+            StrInt::throwIfError(evaluate(op, left, right, result));
             lines.line(record.text(), result.sign(), result.digits());
         } catch (const MyExcept& error) {
             lines.line(record.text(), error.what());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "bigint/errors.h"
 #include "calculate.h"
@@ -214,6 +215,48 @@ TEST(OperatorsAgainstGmp, LongDivisionPatterns)
                 ASSERT_EQ(quotient, oracle(x, '/', y)) << x << " / " << y;
                 ASSERT_EQ(remainder, oracle(x, '%', y)) << x << " % " << y;
                 expectDivisionLaws(x, y, quotient, remainder);
+            }
+        }
+    }
+}
+
+// The functions beneath the operators, with the result in a value of its
+// own or in either operand: the operator's answer, or its error as the
+// Outcome, with the result left as it was.
+TEST(OutcomeFunctions, AgreeWithTheOperatorsWhereverTheResultGoes)
+{
+    using bigint::StrInt;
+    using Function = StrInt::Outcome (*)(const StrInt&, const StrInt&, StrInt&);
+    const std::pair<char, Function> functions[] = {{'+', &StrInt::add},
+                                                   {'-', &StrInt::subtract},
+                                                   {'*', &StrInt::multiply},
+                                                   {'/', &StrInt::divide},
+                                                   {'%', &StrInt::remainder}};
+    RandomOperands random;
+    SCOPED_TRACE(random.replayHint());
+    for (int round = 0; round < 2000; ++round) {
+        const std::string x = round % 11 == 0 ? kNines200 : random.operand();
+        const std::string y = round % 5 == 0 ? (round % 10 == 0 ? "0" : "-0") : random.operand();
+        for (const auto& [op, function] : functions) {
+            const std::string want = calculate(x, op, y);
+            for (int target = 0; target < 3; ++target) {
+                StrInt a(x);
+                StrInt b(y);
+                StrInt own("123");
+                StrInt& result = target == 0 ? own : target == 1 ? a : b;
+                const std::string before = to_string(result);
+                SCOPED_TRACE(testing::Message() << x << ' ' << op << ' ' << y << ", result in #" << target);
+                switch (function(a, b, result)) {
+                case StrInt::Outcome::ok: EXPECT_EQ(to_string(result), want); break;
+                case StrInt::Outcome::tooLarge:
+                    EXPECT_EQ(want, "Too Large Number.");
+                    EXPECT_EQ(to_string(result), before);
+                    break;
+                case StrInt::Outcome::divideByZero:
+                    EXPECT_EQ(want, "Divide By Zero.");
+                    EXPECT_EQ(to_string(result), before);
+                    break;
+                }
             }
         }
     }

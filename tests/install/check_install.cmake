@@ -208,7 +208,7 @@ foreach(line IN LISTS symbols)
         continue()
     endif()
     string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" symbol "${line}")
-    if(symbol MATCHES "bigint::detail|bigint::Arithmetic" OR NOT symbol MATCHES
+    if(symbol MATCHES "bigint::detail|storeComputed" OR NOT symbol MATCHES
        "^((typeinfo for |typeinfo name for |vtable for )?bigint::|std::(__1::)?hash<bigint::StrInt>::operator\\(\\))")
         message(FATAL_ERROR "libbigint.so exports what is not its interface: ${symbol}")
     endif()

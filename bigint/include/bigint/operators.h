@@ -2,7 +2,8 @@
 
 // The arithmetic as a whole: the value with its operators (strint.h), which
 // every program that has a StrInt has, and the magnitude functions on digit
-// texts beneath them (magnitude.h), which strint.h includes.
+// texts beneath them (magnitude.h).
 
 #include "bigint/errors.h"
+#include "bigint/magnitude.h"
 #include "bigint/strint.h"

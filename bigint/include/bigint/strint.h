@@ -15,7 +15,6 @@
 #include "bigint/digit_text.h"
 #include "bigint/errors.h"
 #include "bigint/export.h"
-#include "bigint/magnitude.h"
 
 namespace bigint {
 
@@ -167,11 +166,37 @@ public:
         }
     }
 
+    // The arithmetic without exceptions of its own. Each computes what its
+    // operator (below) computes into `result` and returns ok, or returns the
+    // error the operator throws (tooLarge: MyTooLarge, divideByZero:
+    // MyDivideZero) and leaves `result` as it was. `result` may be one of
+    // the operands. A failed allocation still throws std::bad_alloc.
+    enum class Outcome { ok, tooLarge, divideByZero };
+    BIGINT_EXPORT static Outcome add(const StrInt& a, const StrInt& b, StrInt& result);
+    BIGINT_EXPORT static Outcome subtract(const StrInt& a, const StrInt& b, StrInt& result);
+    BIGINT_EXPORT static Outcome multiply(const StrInt& a, const StrInt& b, StrInt& result);
+    BIGINT_EXPORT static Outcome divide(const StrInt& a, const StrInt& b, StrInt& result);
+    BIGINT_EXPORT static Outcome remainder(const StrInt& a, const StrInt& b, StrInt& result);
+
+    // Throws the error that `outcome` names; returns for ok. Inline, so that
+    // the error starts in the caller's own frame (an exception costs for
+    // every frame it unwinds, and a record loop meets many of them).
+    static void throwIfError(Outcome outcome)
+    {
+        switch (outcome) {
+        case Outcome::tooLarge: throw MyTooLarge();
+        case Outcome::divideByZero: throw MyDivideZero();
+        case Outcome::ok: break;
+        }
+    }
+
 private:
-    // The operators' results are built by the arithmetic's own helper,
-    // defined only inside the library: digit texts that the arithmetic made
-    // need no check but the limit.
-    friend struct Arithmetic;
+    // Stores a result of the arithmetic: a canonical digit text, so only
+    // the limit is left to check (tooLarge, and nothing stored, past it).
+    // The full result is formed first and then refused, which is how an
+    // over-long result becomes "Too Large Number.". Zero has no sign,
+    // whichever way it was reached.
+    Outcome storeComputed(bool negative, std::string digits) noexcept;
 
     // The value 0, left in a moved-from value. Never allocates: "0" fits in
     // any string's own storage, which a moved-from string keeps.
@@ -188,35 +213,34 @@ private:
 // The arithmetic. Each operator takes its operands by constant reference and
 // returns a new value; a result of more than 200 digits throws MyTooLarge and
 // a zero divisor throws MyDivideZero. No result is ever a negative zero, even
-// when an operand was read as "-0".
+// when an operand was read as "-0". Each is its function of StrInt above,
+// with the error thrown.
 
 // a + b.
-[[nodiscard]] BIGINT_EXPORT StrInt operator+(const StrInt& a, const StrInt& b);
+[[nodiscard]] inline StrInt operator+(const StrInt& a, const StrInt& b)
+{
+    StrInt sum;
+    StrInt::throwIfError(StrInt::add(a, b, sum));
+    return sum;
+}
 
 // a - b == a + (-b).
-[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a, const StrInt& b);
+[[nodiscard]] inline StrInt operator-(const StrInt& a, const StrInt& b)
+{
+    StrInt difference;
+    StrInt::throwIfError(StrInt::subtract(a, b, difference));
+    return difference;
+}
 
-// -a: the sign turned, except that zero stays unsigned.
-[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a);
-
-// *, / and % refuse a product sure to be too long and a zero divisor
-// inline, so that the exception starts in the caller's own frame (an
-// exception costs for every frame it unwinds, and a record loop meets many
-// of them); the digits are then computed by the magnitude functions
-// (magnitude.h) and the result built by the checking constructor.
+// -a == 0 - a: the sign turned, except that zero stays unsigned.
+[[nodiscard]] inline StrInt operator-(const StrInt& a) { return StrInt() - a; }
 
 // a * b.
 [[nodiscard]] inline StrInt operator*(const StrInt& a, const StrInt& b)
 {
-    if (a.isZero() || b.isZero()) {
-        return {};
-    }
-    // A product of nonzero factors has len(a) + len(b) - 1 digits at least;
-    // one a digit too long is refused by the constructor once it is formed.
-    if (a.digits().size() + b.digits().size() - 1 > kMaxDigits) {
-        throw MyTooLarge();
-    }
-    return {a.isNegative() != b.isNegative() ? "-" : "", multiplyMagnitudes(a.digits(), b.digits())};
+    StrInt product;
+    StrInt::throwIfError(StrInt::multiply(a, b, product));
+    return product;
 }
 
 // Division truncating toward zero and the remainder with the sign of the
@@ -232,26 +256,16 @@ private:
 // Both throw MyDivideZero when b is zero, "-0" included, before anything else.
 [[nodiscard]] inline StrInt operator/(const StrInt& a, const StrInt& b)
 {
-    // Dividing by zero would never end: refused before anything else.
-    if (b.isZero()) {
-        throw MyDivideZero();
-    }
-    std::string remainder;
-    std::string quotient = divideMagnitudes(a.digits(), b.digits(), remainder); // "0" when |a| < |b|
-    const bool negative = a.isNegative() != b.isNegative() && !isZeroText(quotient);
-    return {negative ? "-" : "", std::move(quotient)};
+    StrInt quotient;
+    StrInt::throwIfError(StrInt::divide(a, b, quotient));
+    return quotient;
 }
 
 [[nodiscard]] inline StrInt operator%(const StrInt& a, const StrInt& b)
 {
-    if (b.isZero()) {
-        throw MyDivideZero();
-    }
-    std::string remainder;
-    static_cast<void>(divideMagnitudes(a.digits(), b.digits(), remainder)); // all of a when |a| < |b|
-    // The remainder has the sign of a, and zero none.
-    const bool negative = a.isNegative() && !isZeroText(remainder);
-    return {negative ? "-" : "", std::move(remainder)};
+    StrInt remainder;
+    StrInt::throwIfError(StrInt::remainder(a, b, remainder));
+    return remainder;
 }
 
 // a += b is a = a + b, and so for the other four: the result is formed
