@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bigint/magnitude.h"
-#include "division_laws.h"
+#include "dividends.h"
 #include "gmp_oracle.h"
 #include "random_operands.h"
 
@@ -99,10 +99,8 @@ TEST(LengthPairs, Quotients)
                 Mpz wantRemainder;
                 mpz_tdiv_qr(want.get(), wantRemainder.get(), Mpz(a).get(), Mpz(b).get());
                 std::string remainder;
-                const std::string quotient = divideMagnitudes(a, b, remainder);
-                ASSERT_EQ(quotient, want.str()) << a << " / " << b;
+                ASSERT_EQ(divideMagnitudes(a, b, remainder), want.str()) << a << " / " << b;
                 ASSERT_EQ(remainder, wantRemainder.str()) << a << " % " << b;
-                expectDivisionLaws(a, b, quotient, remainder);
             }
         }
     }

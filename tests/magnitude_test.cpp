@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "division_laws.h"
+#include "dividends.h"
 #include "gmp_oracle.h"
 #include "random_operands.h"
 
@@ -157,10 +157,8 @@ TEST(MagnitudesAgainstGmp, RandomOperandsOfEveryLength)
                 Mpz wantRemainder;
                 mpz_tdiv_qr(want.get(), wantRemainder.get(), Mpz(a).get(), Mpz(b).get());
                 std::string remainder;
-                const std::string quotient = divideMagnitudes(a, b, remainder);
-                ASSERT_EQ(quotient, want.str());
+                ASSERT_EQ(divideMagnitudes(a, b, remainder), want.str());
                 ASSERT_EQ(remainder, wantRemainder.str());
-                expectDivisionLaws(a, b, quotient, remainder);
             }
         }
     }
@@ -197,10 +195,8 @@ TEST(DivideMagnitudes, DivisorLengthsAtLimbBoundaries)
                 Mpz wantRemainder;
                 mpz_tdiv_qr(want.get(), wantRemainder.get(), Mpz(a).get(), Mpz(b).get());
                 std::string remainder;
-                const std::string quotient = divideMagnitudes(a, b, remainder);
-                ASSERT_EQ(quotient, want.str());
+                ASSERT_EQ(divideMagnitudes(a, b, remainder), want.str());
                 ASSERT_EQ(remainder, wantRemainder.str());
-                expectDivisionLaws(a, b, quotient, remainder);
             }
         }
     }

@@ -11,7 +11,7 @@
 
 #include "bigint/errors.h"
 #include "calculate.h"
-#include "division_laws.h"
+#include "dividends.h"
 #include "gmp_oracle.h"
 #include "random_operands.h"
 
@@ -210,11 +210,8 @@ TEST(OperatorsAgainstGmp, LongDivisionPatterns)
         }
         for (const std::string& x : {dividend, "-" + dividend}) {
             for (const std::string& y : {b, "-" + b}) {
-                const std::string quotient = calculate(x, '/', y);
-                const std::string remainder = calculate(x, '%', y);
-                ASSERT_EQ(quotient, oracle(x, '/', y)) << x << " / " << y;
-                ASSERT_EQ(remainder, oracle(x, '%', y)) << x << " % " << y;
-                expectDivisionLaws(x, y, quotient, remainder);
+                ASSERT_EQ(calculate(x, '/', y), oracle(x, '/', y)) << x << " / " << y;
+                ASSERT_EQ(calculate(x, '%', y), oracle(x, '%', y)) << x << " % " << y;
             }
         }
     }
