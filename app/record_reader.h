@@ -33,11 +33,23 @@ constexpr std::uint64_t tokenSpaceBytes(std::uint64_t word)
     return (blank | control) & ~word & (ones * 0x80);
 }
 
-// The word test is the token-space rule itself, byte for byte.
+// A word with the top bit set in each byte of `word` that is at most ' ',
+// exact for every byte as tokenSpaceBytes is: all token space is among
+// them, and a token of digits or letters has none.
+constexpr std::uint64_t atMostBlankBytes(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const std::uint64_t x = word & (ones * 0x7f);
+    return ~(x + ones * 0x5f) & ~word & (ones * 0x80); // x + 0x5f < 0x80: x <= 0x20
+}
+
+// The word tests are the token-space rule itself, byte for byte.
 constexpr bool agreesWithTheRule()
 {
+    // Byte 0 of the word is the one tried; the others are 0.
     for (unsigned byte = 0; byte < 256; ++byte) {
-        if ((tokenSpaceBytes(byte) != 0) != bigint::isTokenSpace(static_cast<int>(byte))) {
+        const bool space = bigint::isTokenSpace(static_cast<int>(byte));
+        if (((tokenSpaceBytes(byte) & 0x80) != 0) != space || ((atMostBlankBytes(byte) & 0x80) != 0) != (byte <= ' ')) {
             return false;
         }
     }
@@ -47,12 +59,16 @@ static_assert(agreesWithTheRule());
 
 // The first token space byte in [p, end), or end: eight bytes a turn, so
 // that a long token costs about an eighth of a byte loop whatever bytes it
-// holds; then a byte at a time.
+// holds (a word of control bytes takes the exact test too); then a byte at
+// a time.
 inline const char* findTokenSpace(const char* p, const char* end)
 {
     for (; end - p >= 8; p += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
+        if (atMostBlankBytes(word) == 0) {
+            continue;
+        }
         const std::uint64_t found = tokenSpaceBytes(word);
         if (found != 0) {
             // The byte first in memory is the lowest of the word on a
