@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -9,7 +11,8 @@
 #include "bigint/magnitude.h"
 
 // Collects output lines and hands them to the sink in blocks, so that a line
-// costs a copy, not a write; nothing is written per line.
+// costs a copy, not a write; nothing is written per line. A line is
+// appended inline, in the record loop's own code.
 class LineWriter {
 public:
     // The longest text of a line: a result of the most digits with its sign,
@@ -30,7 +33,22 @@ public:
     // Appends the line "<number> <first><second>\n".
     // Precondition: `number` is at most kMaxNumber bytes, and first and
     // second together at most kMaxText.
-    void line(std::string_view number, std::string_view first, std::string_view second = {});
+    void line(std::string_view number, std::string_view first, std::string_view second = {})
+    {
+        // The record loop's lines are a result or a message: never longer.
+        assert(number.size() <= kMaxNumber && first.size() + second.size() <= kMaxText);
+        // Room for the longest line, or the collected lines go out first.
+        if (kMaxLine > capacity_ - used_) {
+            flush();
+        }
+        char* next = buffer_.get() + used_;
+        next = std::copy(number.begin(), number.end(), next);
+        *next++ = ' ';
+        next = std::copy(first.begin(), first.end(), next);
+        next = std::copy(second.begin(), second.end(), next);
+        *next++ = '\n';
+        used_ = static_cast<std::size_t>(next - buffer_.get());
+    }
 
     // Writes what is collected. Returns false once the sink has failed.
     bool flush();

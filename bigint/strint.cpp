@@ -26,8 +26,13 @@ StrInt::StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), d
     }
 }
 
-StrInt::TextCheck StrInt::check(std::string_view text) noexcept
+namespace {
+
+// The steps of StrInt(text), shared by check() and tryAssign(), which take
+// it inline.
+inline StrInt::TextCheck checkText(std::string_view text) noexcept
 {
+    using TextCheck = StrInt::TextCheck;
     // 1. A leading '0' is refused before the sign is looked at, so "0123" is
     //    illegal while "-0123" reaches the canonical check below.
     if (text.empty() || (text.front() == '0' && text.size() > 1)) {
@@ -45,9 +50,13 @@ StrInt::TextCheck StrInt::check(std::string_view text) noexcept
     return isCanonicalDigitText(digits) ? TextCheck::valid : TextCheck::illegal;
 }
 
+} // namespace
+
+StrInt::TextCheck StrInt::check(std::string_view text) noexcept { return checkText(text); }
+
 StrInt::TextCheck StrInt::tryAssign(std::string_view text)
 {
-    const TextCheck verdict = check(text);
+    const TextCheck verdict = checkText(text);
     if (verdict != TextCheck::valid) {
         return verdict;
     }
