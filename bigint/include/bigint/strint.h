@@ -172,11 +172,11 @@ public:
     // MyDivideZero) and leaves `result` as it was. `result` may be one of
     // the operands. A failed allocation still throws std::bad_alloc.
     enum class Outcome { ok, tooLarge, divideByZero };
-    BIGINT_EXPORT static Outcome add(const StrInt& a, const StrInt& b, StrInt& result);
-    BIGINT_EXPORT static Outcome subtract(const StrInt& a, const StrInt& b, StrInt& result);
-    BIGINT_EXPORT static Outcome multiply(const StrInt& a, const StrInt& b, StrInt& result);
-    BIGINT_EXPORT static Outcome divide(const StrInt& a, const StrInt& b, StrInt& result);
-    BIGINT_EXPORT static Outcome remainder(const StrInt& a, const StrInt& b, StrInt& result);
+    [[nodiscard]] BIGINT_EXPORT static Outcome add(const StrInt& a, const StrInt& b, StrInt& result);
+    [[nodiscard]] BIGINT_EXPORT static Outcome subtract(const StrInt& a, const StrInt& b, StrInt& result);
+    [[nodiscard]] BIGINT_EXPORT static Outcome multiply(const StrInt& a, const StrInt& b, StrInt& result);
+    [[nodiscard]] BIGINT_EXPORT static Outcome divide(const StrInt& a, const StrInt& b, StrInt& result);
+    [[nodiscard]] BIGINT_EXPORT static Outcome remainder(const StrInt& a, const StrInt& b, StrInt& result);
 
     // Throws the error that `outcome` names; returns for ok. Inline, so that
     // the error starts in the caller's own frame (an exception costs for
