@@ -108,27 +108,21 @@ struct Copy {
 };
 
 // step.operator()<D>() for the length D == size, 2 <= D <= kMaxCopyLimbs:
-// the word-level steps below are unrolled for each length a copy can have.
+// the word-level steps are unrolled for each length a copy can have. The
+// length is chosen once for a quotient digit's whole count, so that the
+// compiler can keep the window's limbs in registers from the test to the
+// subtraction and on to the next test.
 template <std::size_t D = 2, typename Step>
-auto forLength(std::size_t size, const Step& step)
+void forLength(std::size_t size, const Step& step)
 {
     if constexpr (D < kMaxCopyLimbs) {
         if (size != D) {
-            return forLength<D + 1>(size, step);
+            forLength<D + 1>(size, step);
+            return;
         }
     }
     assert(size == D);
-    return step.template operator()<D>();
-}
-
-bool windowFits(const Limb* window, const Copy& y)
-{
-    return forLength(y.size, [&]<std::size_t D>() { return windowFits<D>(window, y.limbs); });
-}
-
-void subtractFromWindow(Limb* window, const Copy& y)
-{
-    forLength(y.size, [&]<std::size_t D>() { subtractFromWindow<D>(window, y.limbs); });
+    step.template operator()<D>();
 }
 
 // The digit text of a limb number: "0" for zero, the top limb unpadded and
@@ -195,13 +189,15 @@ void longDivideInLimbs(std::string_view a, std::string_view b, char* quotient, s
         const Copy& y = copies[shift]; // b * 10^shift
         Limb* const window = rest.data() + limb;
         assert(window + y.size < rest.data() + restLimbs);
-        // Invariant: the window is below 10 * b (it was below b before this
-        // digit came down), so the count is at most 9.
         unsigned count = 0;
-        while (windowFits(window, y)) {
-            subtractFromWindow(window, y);
-            ++count;
-        }
+        forLength(y.size, [&]<std::size_t D>() {
+            // Invariant: the window is below 10 * b (it was below b before
+            // this digit came down), so the count is at most 9.
+            while (windowFits<D>(window, y.limbs)) {
+                subtractFromWindow<D>(window, y.limbs);
+                ++count;
+            }
+        });
         assert(count <= 9);
         quotient[i] = static_cast<char>('0' + count);
         if (shift == 0) {
