@@ -7,7 +7,7 @@
 
 namespace bigint {
 
-StrInt::Outcome StrInt::storeComputed(bool negative, std::string digits) noexcept
+StrInt::Outcome StrInt::storeComputed(bool negative, std::string&& digits) noexcept
 {
     assert(isCanonicalDigitText(digits));
     if (digits.size() > kMaxDigits) {
@@ -113,7 +113,7 @@ StrInt::Outcome StrInt::remainder(const StrInt& a, const StrInt& b, StrInt& resu
     }
     // |a| < |b|: a is its own remainder, sign included.
     if (bigint::detail::digitTextLess(a.digits(), b.digits())) {
-        return result.storeComputed(a.isNegative(), a.digits());
+        return result.storeComputed(a.isNegative(), std::string(a.digits()));
     }
     std::string remainder;
     static_cast<void>(bigint::detail::divideDigitTexts(a.digits(), b.digits(), remainder));

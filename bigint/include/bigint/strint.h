@@ -196,7 +196,7 @@ private:
     // The full result is formed first and then refused, which is how an
     // over-long result becomes "Too Large Number.". Zero has no sign,
     // whichever way it was reached.
-    Outcome storeComputed(bool negative, std::string digits) noexcept;
+    Outcome storeComputed(bool negative, std::string&& digits) noexcept;
 
     // The value 0, left in a moved-from value. Never allocates: "0" fits in
     // any string's own storage, which a moved-from string keeps.
