@@ -130,7 +130,7 @@ public:
         if (stop == end_) {
             return readLongToken();
         }
-        next_ = stop;
+        next_ = stop + 1; // the token space that ends the token is consumed with it
         return {start, std::min<std::size_t>(static_cast<std::size_t>(stop - start), bigint::kMaxTokenKept)};
     }
 
