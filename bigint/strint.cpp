@@ -38,8 +38,10 @@ inline StrInt::TextCheck checkText(std::string_view text) noexcept
     if (text.empty() || (text.front() == '0' && text.size() > 1)) {
         return TextCheck::illegal;
     }
-    // 2. Split off the sign.
-    const std::string_view digits = text.substr(text.front() == '-' ? 1 : 0);
+    // 2. Split off the sign, by its length rather than a branch: signs come
+    //    in no order a branch predictor could learn.
+    const std::size_t signSize = text.front() == '-' ? 1 : 0;
+    const std::string_view digits(text.data() + signSize, text.size() - signSize);
     // 3. The length is judged before the characters, so an over-long token is
     //    "too large" whatever it holds.
     if (digits.size() > kMaxDigits) {
@@ -63,7 +65,8 @@ StrInt::TextCheck StrInt::tryAssign(std::string_view text)
     const bool negative = text.front() == '-';
     // The digits first, as in copy assignment: a failed allocation leaves the
     // value as it was, and the sign's change below cannot fail.
-    digits_.assign(text.substr(negative ? 1 : 0));
+    const std::size_t signSize = negative ? 1 : 0;
+    digits_.assign(text.data() + signSize, text.size() - signSize);
     if (!negative) {
         sign_.clear();
     } else if (sign_.empty()) {
