@@ -44,30 +44,38 @@ int fail(const char* what, const char* cause = nullptr)
 
 // Standard input and standard error, where a caller left them closed, are
 // opened onto /dev/null, so that in.txt is never opened onto them and the
-// failure line goes nowhere rather than into a file. False when standard
-// output is closed: there is nowhere for the lines to go.
-bool standardDescriptorsOpen()
+// failure line goes nowhere rather than into a file. Returns 0, or the errno
+// of an open of /dev/null that failed: the run cannot go on safely then.
+int reopenClosedInputAndError()
 {
-    const bool outputOpen = ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
     for (const int fd : {STDIN_FILENO, STDERR_FILENO}) {
         if (::fcntl(fd, F_GETFD) == -1) {
+            // The lowest free descriptor: fd itself, or standard output
+            // when that is closed too, moved to fd below.
             const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-            if (opened >= 0 && opened != fd) {
+            if (opened < 0) {
+                return errno;
+            }
+            if (opened != fd) {
                 ::dup2(opened, fd);
                 ::close(opened);
             }
         }
     }
-    // Opened onto a closed standard output, /dev/null would hide the lines:
-    // it stays closed, and is reported.
-    return outputOpen;
+    return 0;
 }
 
 } // namespace
 
 int main()
 {
-    if (!standardDescriptorsOpen()) {
+    // Opened onto a closed standard output, /dev/null would hide the lines:
+    // it stays closed, and is reported.
+    const bool outputOpen = ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
+    if (const int error = reopenClosedInputAndError(); error != 0) {
+        return fail("cannot open /dev/null", std::strerror(error));
+    }
+    if (!outputOpen) {
         return fail("cannot write standard output", std::strerror(EBADF));
     }
     // Every line goes out through write(2); nothing else writes to it.
@@ -96,6 +104,13 @@ int main()
     // a write fails the loop stops, so no later failure can come after it.)
     if (status == 0 && out.error() != 0) {
         status = fail("cannot write standard output", std::strerror(out.error()));
+    }
+    // A file system may report a delayed write error only at the close (NFS
+    // does), so standard output is closed here and its failure is a failed
+    // write, as coreutils' close_stdout says it. After EINTR Linux has
+    // closed the descriptor all the same, and nothing is known to be lost.
+    if (status == 0 && ::close(STDOUT_FILENO) != 0 && errno != EINTR) {
+        status = fail("cannot write standard output", std::strerror(errno));
     }
     return status;
 }

@@ -146,7 +146,7 @@ TEST(BigcalcEndToEnd, ShortInterruptedAndBlockedWritesLoseNothing)
         GTEST_SKIP() << "the fault shim is preloaded only into the build's own bigcalc";
     }
     const ManyRecords many = manyRecords();
-    for (const char* faults : {"short", "eintr", "eagain", "short,eintr,eagain"}) {
+    for (const char* faults : {"short", "eintr", "eagain", "eagain,pollintr", "short,eintr,eagain"}) {
         RunOptions options;
         options.environment = withFaults({std::string("WRITE_FAULTS=") + faults});
         const RunResult run = runBigcalc(many.input, options);
@@ -238,15 +238,70 @@ TEST(BigcalcEndToEnd, ClosedStandardDescriptors)
     const RunResult closedOut = runBigcalcIn(dir.path(), options);
     EXPECT_EQ(closedOut.status, 1);
     EXPECT_EQ(closedOut.err, std::string("bigcalc: cannot write standard output: ") + std::strerror(EBADF) + "\n");
+    // Through the shim, in.txt is opened only once every standard
+    // descriptor is open again (the shim ends the run otherwise).
+    const bool shim = !testingAnotherBuild();
     for (const std::vector<int>& closed : {std::vector<int>{0}, std::vector<int>{2}, std::vector<int>{0, 2}}) {
         options.closed = closed;
+        if (shim) {
+            options.environment = withFaults({"STANDARD_OPEN=1"});
+        }
         const RunResult run = runBigcalcIn(dir.path(), options);
         EXPECT_EQ(run.status, 0) << closed.size() << " closed, the first " << closed.front();
         EXPECT_EQ(run.out, "1 42\n");
     }
+    options.environment.clear();
     // With standard error closed too, a failure still fails the run.
     options.closed = {1, 2};
     EXPECT_EQ(runBigcalcIn(dir.path(), options).status, 1);
+    if (!shim) {
+        GTEST_SKIP() << "the fault shim is preloaded only into the build's own bigcalc";
+    }
+    // A closed descriptor that cannot be opened onto /dev/null (a full file
+    // table) stops the run before in.txt is opened onto it, and nothing is
+    // written anywhere but to a standard error that is open.
+    for (const std::vector<int>& closed : {std::vector<int>{0}, std::vector<int>{2}}) {
+        options.closed = closed;
+        options.environment = withFaults({"FAIL_OPEN_NULL=" + std::to_string(ENFILE), "STANDARD_OPEN=1"});
+        const RunResult run = runBigcalcIn(dir.path(), options);
+        EXPECT_EQ(run.status, 1) << "closed " << closed.front();
+        EXPECT_EQ(run.out, "") << "closed " << closed.front();
+        EXPECT_EQ(run.err, closed.front() == 2
+                               ? ""
+                               : std::string("bigcalc: cannot open /dev/null: ") + std::strerror(ENFILE) + "\n");
+        EXPECT_EQ(readFile(dir.path() / "in.txt"), "* 6 7\n");
+    }
+}
+
+// Standard output is closed at the end, and a failed close is a failed
+// write (a file system may report a delayed write error only there); after
+// EINTR the descriptor is closed all the same, and the run has succeeded. A
+// write that takes nothing and reports nothing is a device that takes no
+// more: a failure, not a loop.
+TEST(BigcalcEndToEnd, FailedCloseAndEmptyWritesAreFailedWrites)
+{
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the fault shim is preloaded only into the build's own bigcalc";
+    }
+    const std::string ioError = std::string("bigcalc: cannot write standard output: ") + std::strerror(EIO) + "\n";
+    const struct {
+        std::string fault;
+        std::string out;
+        std::string err;
+        int status;
+    } cases[] = {
+        {"FAIL_CLOSE=" + std::to_string(EIO), "1 42\n", ioError, 1},
+        {"FAIL_CLOSE=" + std::to_string(EINTR), "1 42\n", "", 0},
+        {"WRITE_FAULTS=zero", "", ioError, 1},
+    };
+    for (const auto& fault : cases) {
+        RunOptions options;
+        options.environment = withFaults({fault.fault});
+        const RunResult run = runBigcalc("* 6 7\n", options);
+        EXPECT_EQ(run.out, fault.out) << fault.fault;
+        EXPECT_EQ(run.err, fault.err) << fault.fault;
+        EXPECT_EQ(run.status, fault.status) << fault.fault;
+    }
 }
 
 // `bigcalc >> in.txt` would read its own lines back as records until the

@@ -11,18 +11,31 @@
 //   WRITE_FAULTS=...    writes to standard output, in turn: "short" takes 1
 //                       to 7 bytes of each, "eintr" fails every third with
 //                       EINTR, "eagain" every third with EAGAIN, as a full
-//                       non-blocking pipe does; any combination, by commas.
+//                       non-blocking pipe does, "zero" makes every one take
+//                       nothing and report no error, as a device that
+//                       takes no more does; and poll(2): "pollintr" makes
+//                       every other one fail with EINTR, as a signal does;
+//                       any combination, by commas.
+//   FAIL_CLOSE=E        close(2) of standard output closes it and then fails
+//                       with the errno E, as a file system that reports a
+//                       delayed write error only at the close does (EIO).
 //   FAIL_WRITE_AFTER=N  writes to standard output fail with EIO once N bytes
 //                       are written, and are cut short to stop exactly there.
 //   FAIL_OPEN=E         opening "in.txt" fails with the errno E, as it does
 //                       with too many files open (EMFILE) or too little
 //                       memory (ENOMEM).
+//   FAIL_OPEN_NULL=E    opening "/dev/null" fails with the errno E, as it
+//                       does with a full file table (ENFILE).
+//   STANDARD_OPEN=1     opening "in.txt" while a standard descriptor is
+//                       closed ends the process with status 99: in.txt would
+//                       be opened onto it.
 //   FAIL_FSTAT=E        fstat(2) on any descriptor but the standard ones
 //                       fails with the errno E, as it does on a failing disk
 //                       (EIO) or with too little memory (ENOMEM).
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,13 +88,23 @@ bool writeFault(const char* fault)
 
 using OpenFunction = int (*)(const char*, int, ...);
 
-// An open of "in.txt" made to fail, or the real one.
+// An open of "in.txt" or "/dev/null" made to fail, or the real one.
 int openOrFail(const char* function, const char* path, int flags, va_list rest)
 {
-    const long long error = setting("FAIL_OPEN");
-    if (error > 0 && std::strcmp(path, "in.txt") == 0) {
+    const bool inTxt = std::strcmp(path, "in.txt") == 0;
+    const long long error = inTxt                                 ? setting("FAIL_OPEN")
+                            : std::strcmp(path, "/dev/null") == 0 ? setting("FAIL_OPEN_NULL")
+                                                                  : -1;
+    if (error > 0) {
         errno = static_cast<int>(error);
         return -1;
+    }
+    if (inTxt && setting("STANDARD_OPEN") == 1) {
+        for (int fd = 0; fd <= 2; ++fd) {
+            if (fcntl(fd, F_GETFD) == -1) {
+                _exit(99);
+            }
+        }
     }
     const auto next = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, function));
     const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(rest, unsigned)) : 0;
@@ -137,6 +160,7 @@ extern "C" ssize_t write(int fd, const void* buf, size_t n)
     static const bool shortWrites = writeFault("short");
     static const bool interrupt = writeFault("eintr");
     static const bool wouldBlock = writeFault("eagain");
+    static const bool takesNothing = writeFault("zero");
     static Budget budget("FAIL_WRITE_AFTER");
     static unsigned long calls = 0;
     if (fd != 1) {
@@ -150,6 +174,9 @@ extern "C" ssize_t write(int fd, const void* buf, size_t n)
     if (wouldBlock && call % 3 == 1) {
         errno = EAGAIN;
         return -1;
+    }
+    if (takesNothing) {
+        return 0;
     }
     if (shortWrites && n > 1 + call % 7) {
         n = 1 + call % 7;
@@ -181,3 +208,30 @@ int fstatOrFail(const char* function, int fd, Status* buf)
 // With 64-bit file offsets fstat may be fstat64: both are the shim's.
 extern "C" int fstat(int fd, struct stat* buf) { return fstatOrFail("fstat", fd, buf); }
 extern "C" int fstat64(int fd, struct stat64* buf) { return fstatOrFail("fstat64", fd, buf); }
+
+using PollFunction = int (*)(pollfd*, nfds_t, int);
+using CloseFunction = int (*)(int);
+
+extern "C" int poll(pollfd* fds, nfds_t nfds, int timeout)
+{
+    static const auto next = reinterpret_cast<PollFunction>(dlsym(RTLD_NEXT, "poll"));
+    static const bool interrupt = writeFault("pollintr");
+    static unsigned long calls = 0;
+    if (interrupt && calls++ % 2 == 0) {
+        errno = EINTR;
+        return -1;
+    }
+    return next(fds, nfds, timeout);
+}
+
+extern "C" int close(int fd)
+{
+    static const auto next = reinterpret_cast<CloseFunction>(dlsym(RTLD_NEXT, "close"));
+    const long long error = setting("FAIL_CLOSE");
+    const int result = next(fd);
+    if (fd == 1 && error > 0) {
+        errno = static_cast<int>(error);
+        return -1;
+    }
+    return result;
+}
