@@ -6,6 +6,7 @@
 #include <ostream>
 #include <utility>
 
+#include "bigint/detail/digit_texts.h"
 #include "bigint/detail/token_reader.h"
 
 namespace bigint {
@@ -113,22 +114,42 @@ std::ostream& operator<<(std::ostream& out, const StrInt& value)
     if (!ready) {
         return out;
     }
-    // One field, as num_put writes an integer: the fill goes before the
-    // value (right, the default), after it (left), or between the sign and
-    // the digits (internal). The sign is the value's own, or "+" under
-    // showpos for one that has none.
-    const bool plus = value.sign().empty() && (out.flags() & std::ios_base::showpos) != 0;
-    const std::string_view sign = plus ? std::string_view("+") : std::string_view(value.sign());
-    const auto size = static_cast<std::streamsize>(sign.size() + value.digits().size());
-    const std::streamsize padding = out.width() > size ? out.width() - size : 0;
-    const std::ios_base::fmtflags adjust = out.flags() & std::ios_base::adjustfield;
     try {
+        // The base as num_put chooses it: hex or oct when the base field is
+        // exactly that, decimal otherwise. The value is written signed in
+        // every base, as GMP's mpz_class is, not as two's complement.
+        const std::ios_base::fmtflags flags = out.flags();
+        const std::ios_base::fmtflags basefield = flags & std::ios_base::basefield;
+        const unsigned base = basefield == std::ios_base::hex ? 16 : basefield == std::ios_base::oct ? 8 : 10;
+        const bool uppercase = (flags & std::ios_base::uppercase) != 0;
+        const std::string converted =
+            base == 10 ? std::string() : bigint::detail::digitTextInBase(value.digits(), base, uppercase);
+        const std::string_view digits = base == 10 ? std::string_view(value.digits()) : std::string_view(converted);
+        // The sign is the value's own, or "+" under showpos for one that has
+        // none; then, under showbase, "0x" ("0X") in hex even for zero, and
+        // "0" in octal except for zero, whose digit is already that.
+        const bool plus = value.sign().empty() && (flags & std::ios_base::showpos) != 0;
+        const std::string_view sign = plus ? std::string_view("+") : std::string_view(value.sign());
+        std::string_view prefix;
+        if ((flags & std::ios_base::showbase) != 0) {
+            if (base == 16) {
+                prefix = uppercase ? "0X" : "0x";
+            } else if (base == 8 && digits != "0") {
+                prefix = "0";
+            }
+        }
+        // One field: the fill goes before it (right, the default), after it
+        // (left), or between the sign and base and the digits (internal).
+        const auto size = static_cast<std::streamsize>(sign.size() + prefix.size() + digits.size());
+        const std::streamsize padding = out.width() > size ? out.width() - size : 0;
+        const std::ios_base::fmtflags adjust = flags & std::ios_base::adjustfield;
         std::streambuf& buffer = *out.rdbuf();
         const char fill = out.fill();
         const bool written =
             (adjust == std::ios_base::left || adjust == std::ios_base::internal || writeFill(buffer, fill, padding)) &&
-            writeText(buffer, sign) && (adjust != std::ios_base::internal || writeFill(buffer, fill, padding)) &&
-            writeText(buffer, value.digits()) && (adjust != std::ios_base::left || writeFill(buffer, fill, padding));
+            writeText(buffer, sign) && writeText(buffer, prefix) &&
+            (adjust != std::ios_base::internal || writeFill(buffer, fill, padding)) && writeText(buffer, digits) &&
+            (adjust != std::ios_base::left || writeFill(buffer, fill, padding));
         out.width(0);
         if (!written) {
             out.setstate(std::ios_base::badbit);

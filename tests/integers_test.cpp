@@ -40,6 +40,36 @@ static_assert(std::numeric_limits<StrInt>::is_specialized && std::numeric_limits
 static_assert(std::numeric_limits<StrInt>::is_exact && std::numeric_limits<StrInt>::is_integer);
 static_assert(std::numeric_limits<StrInt>::is_signed && std::numeric_limits<StrInt>::digits10 == 200);
 
+// The decimal text of a built-in integer, by the standard library where it
+// has a to_string for the type, and otherwise (the 128-bit types) in pieces
+// of 19 digits, each of which it has.
+template <typename T>
+std::string decimal(T value)
+{
+    if constexpr (sizeof(T) <= sizeof(long long)) {
+        return std::to_string(value);
+    } else {
+        using Unsigned = std::make_unsigned_t<T>;
+        const bool negative = value < 0;
+        auto magnitude =
+            negative ? static_cast<Unsigned>(Unsigned{0} - static_cast<Unsigned>(value)) : static_cast<Unsigned>(value);
+        constexpr unsigned long long kPiece = 10'000'000'000'000'000'000ULL; // 10^19
+        std::string text;
+        while (magnitude >= kPiece) {
+            const std::string piece = std::to_string(static_cast<unsigned long long>(magnitude % kPiece));
+            text.insert(0, std::string(19 - piece.size(), '0') + piece);
+            magnitude /= kPiece;
+        }
+        return (negative ? "-" : "") + std::to_string(static_cast<unsigned long long>(magnitude)) + text;
+    }
+}
+
+#ifdef __SIZEOF_INT128__
+// The 128-bit types, named once: they are an extension of the language.
+__extension__ using Int128 = __int128;
+__extension__ using UInt128 = unsigned __int128;
+#endif
+
 template <typename T>
 void expectExtremes()
 {
@@ -48,12 +78,12 @@ void expectExtremes()
     for (const T value : {Limits::min(), static_cast<T>(Limits::min() + 1), T{0}, T{1}, T{9}, T{10},
                           static_cast<T>(Limits::max() - 1), Limits::max()}) {
         const StrInt x = value;
-        EXPECT_EQ(to_string(x), std::to_string(value));
-        EXPECT_EQ(toInteger<T>(x), std::optional<T>(value));
+        EXPECT_EQ(to_string(x), decimal(value));
+        EXPECT_TRUE(toInteger<T>(x) == std::optional<T>(value)) << decimal(value);
     }
     // One past either end is refused, not wrapped.
-    EXPECT_EQ(toInteger<T>(StrInt(Limits::max()) + 1), std::nullopt);
-    EXPECT_EQ(toInteger<T>(StrInt(Limits::min()) - 1), std::nullopt);
+    EXPECT_FALSE(toInteger<T>(StrInt(Limits::max()) + 1).has_value());
+    EXPECT_FALSE(toInteger<T>(StrInt(Limits::min()) - 1).has_value());
 }
 
 TEST(Integers, EveryTypeRoundTripsAtItsExtremes)
@@ -68,6 +98,15 @@ TEST(Integers, EveryTypeRoundTripsAtItsExtremes)
     expectExtremes<unsigned long>();
     expectExtremes<long long>();
     expectExtremes<unsigned long long>();
+#ifdef __SIZEOF_INT128__
+    // Where the standard library counts them as integers: GCC's in its GNU
+    // modes, as this test is built, and libc++ in every mode.
+    static_assert(std::integral<Int128> && std::integral<UInt128>);
+    expectExtremes<Int128>();
+    expectExtremes<UInt128>();
+    EXPECT_EQ(to_string(StrInt(std::numeric_limits<Int128>::min())), "-170141183460469231731687303715884105728");
+    EXPECT_EQ(to_string(StrInt(std::numeric_limits<UInt128>::max())), "340282366920938463463374607431768211455");
+#endif
 }
 
 TEST(Integers, TheWayBackRefusesWhatDoesNotFit)

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "bigint/errors.h"
@@ -20,6 +22,25 @@ using bigint::MyTooLarge;
 using bigint::StrInt;
 
 namespace {
+
+#ifdef __SIZEOF_INT128__
+// Where the standard library does not count __int128 among the integers (GCC's
+// in its strict modes, as this test is built), StrInt does not take it: the
+// concept refuses it before anything deeper is reached.
+__extension__ using Int128 = __int128;
+static_assert(std::is_constructible_v<StrInt, Int128> == std::integral<Int128>);
+#endif
+
+// What StrInt(text) makes of a text: the value as to_string writes it, or
+// the message of the error it raises.
+std::string outcomeOfText(const std::string& text)
+{
+    try {
+        return to_string(StrInt(text));
+    } catch (const MyExcept& error) {
+        return error.message();
+    }
+}
 
 // What reading `text` through StrInt(text) gives: the value written back, or
 // the message of the error it raises.
@@ -205,6 +226,75 @@ TEST(StrIntTextInput, FailedReadMarksTheStreamBad)
     EXPECT_TRUE(in.bad());
     EXPECT_THROW(in >> value, MyIllegal);
     EXPECT_TRUE(in.fail());
+}
+
+// The token is the word that string extraction reads from the same stream
+// under the same width and skipws: a positive width takes at most that many
+// bytes, leaves the rest in the stream and is 0 again; noskipws skips no
+// token space, so a blank first is a missing token. Each row is read both
+// ways, `x` then `s` as in `in >> std::setw(w) >> x >> s`, and must leave
+// the same word, rest of the stream and state.
+TEST(StrIntTextInput, TakesTheWordStringExtractionTakes)
+{
+    const std::string longDigits(300, '1');
+    const struct {
+        const char* name;
+        std::string input;
+        std::streamsize width;
+        bool skipws;
+    } rows[] = {
+        {"width 3", "12345 abcdef", 3, true},
+        {"width 0", "12345 abcdef", 0, true},
+        {"width past the token", "  -42\tx", 10, true},
+        {"width 1 of a sign", "-5 6", 1, true},
+        {"width of the last byte", "987", 3, true},
+        {"width inside a long token", longDigits + " 2", 250, true},
+        {"width at the kept bytes' bound", "-" + longDigits, 201, true},
+        {"noskipws, a token first", "42 7", 0, false},
+        {"noskipws, a blank first", " 42", 0, false},
+        {"noskipws with a width", "12345", 2, false},
+        {"nothing left", "  \n", 0, true},
+        {"empty", "", 4, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::istringstream asWord(row.input);
+        std::istringstream asNumber(row.input);
+        for (std::istream* in : {static_cast<std::istream*>(&asWord), static_cast<std::istream*>(&asNumber)}) {
+            in->width(row.width);
+            if (!row.skipws) {
+                in->unsetf(std::ios_base::skipws);
+            }
+        }
+        std::string word;
+        asWord >> word;
+        StrInt number(5);
+        std::string outcome;
+        try {
+            asNumber >> number;
+            outcome = to_string(number);
+        } catch (const MyExcept& error) {
+            outcome = error.message();
+        }
+        // The value is the word's, or the word's error; a missing word is
+        // an illegal number and the value stays as it was.
+        std::string want = word.empty() ? std::string("Illegal Number.") : outcomeOfText(word);
+        EXPECT_EQ(outcome, want);
+        if (word.empty()) {
+            EXPECT_EQ(to_string(number), "5");
+        }
+        EXPECT_EQ(asNumber.width(), asWord.width());
+        EXPECT_EQ(asNumber.rdstate(), asWord.rdstate());
+        // Then the rest, read the same way from both.
+        for (std::istream* in : {static_cast<std::istream*>(&asWord), static_cast<std::istream*>(&asNumber)}) {
+            in->clear();
+        }
+        std::string restOfWord;
+        std::string restOfNumber;
+        asWord >> restOfWord;
+        asNumber >> restOfNumber;
+        EXPECT_EQ(restOfNumber, restOfWord);
+    }
 }
 
 // A long token is consumed whole but decided by its first bytes: each outcome

@@ -9,6 +9,7 @@
 // precondition is the caller's and is asserted.
 
 #include <string>
+#include <string_view>
 
 namespace bigint::detail {
 
@@ -33,5 +34,11 @@ std::string multiplyDigitTexts(const std::string& a, const std::string& b);
 // quotient digit counted by repeated subtraction of b.
 // Precondition: canonical texts, b not "0" and a not smaller than b.
 std::string divideDigitTexts(const std::string& a, const std::string& b, std::string& remainder);
+
+// The magnitude `digits` written in base 8 or 16, by short division of the
+// decimal text by a power of the base, each remainder giving the next digits
+// from the right; the letters a-f in the case asked for. "0" for zero.
+// Precondition: a canonical text, base 8 or 16.
+std::string digitTextInBase(std::string_view digits, unsigned base, bool uppercase);
 
 } // namespace bigint::detail

@@ -1,6 +1,7 @@
 #include "bigint/detail/token_reader.h"
 
 #include <istream>
+#include <limits>
 
 namespace bigint::detail {
 
@@ -20,35 +21,58 @@ std::string_view extractToken(std::istream& in, TokenBuffer& buffer)
 {
     using traits = std::istream::traits_type;
     std::size_t kept = 0;
-    // noskipws: token space is ours to skip, not the locale's.
+    // noskipws for the sentry: token space is ours to skip, not the
+    // locale's, and only under the stream's skipws.
     const std::istream::sentry ready(in, /*noskipws=*/true);
-    if (ready) {
-        std::ios_base::iostate state = std::ios_base::goodbit;
-        try {
-            std::streambuf& buf = *in.rdbuf();
-            int c = buf.sgetc();
+    if (!ready) {
+        return {};
+    }
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    bool extracted = false;
+    try {
+        std::streambuf& buf = *in.rdbuf();
+        int c = buf.sgetc();
+        if ((in.flags() & std::ios_base::skipws) != 0) {
             while (c != traits::eof() && isTokenSpace(c)) {
                 c = buf.snextc();
             }
-            while (c != traits::eof() && !isTokenSpace(c)) {
-                if (kept < buffer.size()) {
-                    buffer[kept++] = traits::to_char_type(c);
-                }
-                c = buf.snextc();
-            }
             if (c == traits::eof()) {
-                state |= std::ios_base::eofbit;
+                // As the sentry of string extraction fails here, before
+                // extracting: the width stays.
+                in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+                return {};
             }
-        } catch (...) {
-            // A failed read (libstdc++'s filebuf throws on one) ends the input
-            // where it happened, as the stream's own extractors do.
-            markBadAndRethrowIfAsked(in);
         }
-        if (kept == 0) {
-            state |= std::ios_base::failbit;
+        // As string extraction: a positive width() is the most bytes the
+        // token takes; the byte after the last one is not looked at.
+        std::streamsize left = in.width() > 0 ? in.width() : std::numeric_limits<std::streamsize>::max();
+        extracted = true;
+        while (c != traits::eof() && !isTokenSpace(c)) {
+            if (kept < buffer.size()) {
+                buffer[kept++] = traits::to_char_type(c);
+            }
+            if (--left == 0) {
+                buf.sbumpc();
+                break;
+            }
+            c = buf.snextc();
         }
-        in.setstate(state);
+        if (c == traits::eof()) {
+            state |= std::ios_base::eofbit;
+        }
+    } catch (...) {
+        // A failed read (libstdc++'s filebuf throws on one) ends the input
+        // where it happened, as the stream's own extractors do; the bytes
+        // read before it are the token.
+        markBadAndRethrowIfAsked(in);
     }
+    if (extracted) {
+        in.width(0);
+    }
+    if (kept == 0) {
+        state |= std::ios_base::failbit;
+    }
+    in.setstate(state);
     return {buffer.data(), kept};
 }
 

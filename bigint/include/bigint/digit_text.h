@@ -1,5 +1,10 @@
 #pragma once
 
+// Said first, so that an older language mode stops here, not deep inside.
+#if __cplusplus < 202002L
+#error "bigint needs C++20"
+#endif
+
 // The ground both layers of the library stand on, and what text input and a
 // record reader share: the limit of a value, the digit-text checks and the
 // rule that cuts tokens out of text.

@@ -1,5 +1,10 @@
 #pragma once
 
+// Said first, so that an older language mode stops here, not deep inside.
+#if __cplusplus < 202002L
+#error "bigint needs C++20"
+#endif
+
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -27,6 +32,13 @@ concept BuiltinInteger =
     std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool> && !std::same_as<std::remove_cv_t<T>, char> &&
     !std::same_as<std::remove_cv_t<T>, wchar_t> && !std::same_as<std::remove_cv_t<T>, char8_t> &&
     !std::same_as<std::remove_cv_t<T>, char16_t> && !std::same_as<std::remove_cv_t<T>, char32_t>;
+
+// The unsigned type that holds the magnitude of every value of T: unsigned
+// long long, or T's own unsigned type where T is wider (__int128, where the
+// standard library counts it as an integer).
+template <BuiltinInteger T>
+using WideUnsigned =
+    std::conditional_t<(sizeof(T) > sizeof(unsigned long long)), std::make_unsigned_t<T>, unsigned long long>;
 
 // A signed decimal integer of at most 200 digits, held as text.
 //
@@ -62,12 +74,11 @@ public:
     StrInt(T value) // NOLINT(google-explicit-constructor): a number converts as a number
     {
         // The magnitude by modular negation, exact for the type's minimum too.
-        using Wide = unsigned long long;
-        static_assert(sizeof(T) <= sizeof(Wide));
+        using Wide = WideUnsigned<T>;
         Wide magnitude = 0;
         if constexpr (std::is_signed_v<T>) {
             // signed char is a number here: its sign extension is the point.
-            const auto wide = static_cast<long long>(value); // NOLINT(bugprone-signed-char-misuse)
+            const auto wide = static_cast<std::make_signed_t<Wide>>(value); // NOLINT(bugprone-signed-char-misuse)
             magnitude = static_cast<Wide>(wide);
             if (wide < 0) {
                 magnitude = Wide{0} - magnitude;
@@ -287,7 +298,7 @@ inline StrInt& operator%=(StrInt& a, const StrInt& b) { return a = a % b; }
 template <BuiltinInteger T>
 [[nodiscard]] std::optional<T> toInteger(const StrInt& value) noexcept
 {
-    using Wide = unsigned long long;
+    using Wide = WideUnsigned<T>;
     constexpr Wide kMax = static_cast<Wide>(std::numeric_limits<T>::max());
     const std::string& digits = value.digits();
     if (digits.size() > static_cast<std::size_t>(std::numeric_limits<Wide>::digits10) + 1) {
@@ -311,33 +322,39 @@ template <BuiltinInteger T>
         if (magnitude > kMax + 1) {
             return std::nullopt;
         }
-        return static_cast<T>(-static_cast<long long>(magnitude - 1) - 1);
+        return static_cast<T>(-static_cast<T>(magnitude - 1) - 1);
     }
 }
 
-// Reads one token, the bytes up to the next token space (blank, tab, line
-// feed, vertical tab, form feed or carriage return, whatever the locale)
-// or the end of input, after skipping token space, and assigns the value it
-// spells to `value`. Marks the stream failed when no byte could be read, and
-// at its end when the end was reached, as string extraction does. The token
-// is validated by StrInt(text) also when the stream has failed, so a
-// missing token throws MyIllegal (unless failbit is among the stream's
-// exceptions(): then the stream's own failure comes first); on any throw
-// `value` keeps its previous value. A read that fails marks the stream bad,
-// and is rethrown when badbit is among the stream's exceptions(), as the
-// standard extractors do.
+// Reads one token as string extraction reads a word, and assigns the value
+// it spells to `value`: token space (blank, tab, line feed, vertical tab,
+// form feed or carriage return, whatever the locale) is skipped first unless
+// the stream is set to noskipws; then the bytes up to the next token space,
+// the end of input, or width() bytes when width() is positive, which is then
+// 0 again. Marks the stream failed when no byte could be read, and at its
+// end when the end was reached, as string extraction does. The token is
+// validated by StrInt(text) also when the stream has failed, so a missing
+// token throws MyIllegal (unless failbit is among the stream's exceptions():
+// then the stream's own failure comes first); on any throw `value` keeps its
+// previous value. A read that fails marks the stream bad, and is rethrown
+// when badbit is among the stream's exceptions(), as the standard extractors
+// do; otherwise the bytes read before it are the token.
 //
 // Memory stays bounded whatever the token's length: only its first bytes,
 // as many as decide every outcome exactly as the whole token would, are
 // kept, and the rest is consumed unread.
 BIGINT_EXPORT std::istream& operator>>(std::istream& in, StrInt& value);
 
-// Writes the value as one field, as a long long is written in the classic
-// locale: the sign ("-", or "+" for a value that is not negative under
-// std::showpos) and the digits, padded with fill() to width(), on the left
-// by default, on the right for std::left, and between the sign and the
-// digits for std::internal; then width() is 0 again. A zero read as "-0" is
-// written "-0".
+// Writes the value as one field, as GMP's mpz_class writes it: in decimal,
+// or in hexadecimal or octal when the stream's base field is std::hex or
+// std::oct, signed in every base ("-ff", not two's complement). The sign
+// ("-", or "+" for a value that is not negative under std::showpos); under
+// std::showbase the prefix "0x" in hexadecimal, zero included, or "0" in
+// octal for a value that is not zero; upper-case letters and "0X" under
+// std::uppercase; padded with fill() to width(), on the left by default, on
+// the right for std::left, and after the sign and the prefix for
+// std::internal; then width() is 0 again. In decimal this is how a long long
+// is written. A zero read as "-0" keeps its "-" in every base ("-0x0").
 BIGINT_EXPORT std::ostream& operator<<(std::ostream& out, const StrInt& value);
 
 // Values compare as the integers they are, so a "-0" read from text equals

@@ -1,0 +1,26 @@
+# Each installed header compiled in C++17: the compile fails, and its first
+# error is the library's own "bigint needs C++20", not one from deep inside.
+# Takes CXX (the compiler), CXX_FLAGS, and INCLUDE_DIRS (a list).
+set(flags ${CXX_FLAGS})
+separate_arguments(flags)
+set(includes)
+foreach(dir ${INCLUDE_DIRS})
+    list(APPEND includes "-I${dir}")
+endforeach()
+list(GET INCLUDE_DIRS 0 public)
+file(GLOB headers RELATIVE ${public} ${public}/bigint/*.h)
+if(NOT headers)
+    message(FATAL_ERROR "no headers under ${public}/bigint")
+endif()
+foreach(header ${headers})
+    file(WRITE ${WORK_DIR}/${header}.cpp "#include <${header}>\n")
+    execute_process(COMMAND ${CXX} ${flags} -std=c++17 ${includes} -fsyntax-only ${WORK_DIR}/${header}.cpp
+        RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_VARIABLE output)
+    if(status EQUAL 0)
+        message(FATAL_ERROR "${header} compiled in C++17")
+    endif()
+    string(REGEX MATCH "error: [^\n]*" first "${errors}")
+    if(NOT first MATCHES "bigint needs C\\+\\+20")
+        message(FATAL_ERROR "${header} in C++17: the first error is\n  ${first}\n${errors}")
+    endif()
+endforeach()
