@@ -5,6 +5,31 @@
 # build against the library: headers, the library itself or its link, the
 # CMake package and bigint.pc). The .tar.gz holds all of it in one archive.
 
+include(require)
+
+# The tools that cpack -G DEB runs: dpkg-shlibdeps (of dpkg-dev) computes the
+# program's Depends, and file tells which files are binaries to strip. The
+# package preset asks for them here, so that a missing one stops the
+# configure with its package named, not cpack halfway; lintian, which checks
+# the packages made, where that check is asked for too.
+option(BIGCALC_DEB "Check at configure for the tools that make the .deb packages (dpkg-dev, file)" OFF)
+option(BIGCALC_LINTIAN "Add the target lintian, which checks the .deb packages made (needs lintian)" OFF)
+if(BIGCALC_DEB)
+    find_program(BIGCALC_DPKG_SHLIBDEPS dpkg-shlibdeps)
+    bigcalc_require(BIGCALC_DPKG_SHLIBDEPS "dpkg-shlibdeps, which computes the packages' Depends," dpkg-dev BIGCALC_DEB)
+    find_program(BIGCALC_FILE file)
+    bigcalc_require(BIGCALC_FILE "file, which cpack runs on each file it packs," file BIGCALC_DEB)
+endif()
+if(BIGCALC_LINTIAN)
+    find_program(BIGCALC_LINTIAN_COMMAND lintian)
+    bigcalc_require(BIGCALC_LINTIAN_COMMAND lintian lintian BIGCALC_LINTIAN)
+    # Nothing above information, the packages of cpack -G DEB in this folder.
+    add_custom_target(lintian
+        COMMAND sh -c "\"$0\" --fail-on error,warning ./*.deb" ${BIGCALC_LINTIAN_COMMAND}
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+        VERBATIM)
+endif()
+
 set(CPACK_PACKAGE_NAME bigcalc)
 set(CPACK_PACKAGE_VENDOR "The bigcalc authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -31,7 +56,8 @@ set(CPACK_DEBIAN_BIGCALC_DESCRIPTION "batch calculator for signed decimal intege
 bigcalc reads records of an operator (+ - * / %) and two operands from the
 file in.txt in the current directory and writes one numbered line per
 record: the exact result, or the error the record raised. Numbers are held
-as decimal digit text and computed digit by digit, as on paper.")
+as decimal digit text and computed by the paper algorithms, carried out on
+groups of digits.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libbigint-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)

@@ -5,7 +5,7 @@
 # add_subdirectory, and a shared build of the project that runs from its own
 # prefix.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -DCXX_FLAGS=... -DVERSION=...
-#         -DRELEASE_DATE=... -DLIBDIR=... -DPKG_CONFIG=... -DGROFF=... -P check_install.cmake
+#         -DRELEASE_DATE=... -DLIBDIR=... -DPKG_CONFIG=... -DGROFF=... -DSHARED=ON|OFF -P check_install.cmake
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -140,6 +140,12 @@ run(${parent}/parent)
 if(NOT out STREQUAL "-42\n")
     message(FATAL_ERROR "the parent project printed:\n${out}")
 endif()
+# The library alone: the program is no target of the parent's build.
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${parent} --target bigcalc RESULT_VARIABLE status
+    OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(status EQUAL 0 OR EXISTS ${parent}/bigcalc/app)
+    message(FATAL_ERROR "a parent project builds the program (${status}):\n${out}")
+endif()
 foreach(target_and_header reaches_app:app/batch.h reaches_detail:bigint/detail/digit_texts.h)
     string(REPLACE ":" ";" target_and_header ${target_and_header})
     list(GET target_and_header 0 target)
@@ -155,14 +161,28 @@ file(GLOB_RECURSE installed RELATIVE ${WORK_DIR}/parent-prefix ${WORK_DIR}/paren
 if(NOT installed STREQUAL "bin/parent")
     message(FATAL_ERROR "the parent project installed more than its own program: ${installed}")
 endif()
+# Asked for, the library's install, and with the program, the program's.
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/parent -B ${parent} -DBIGCALC_INSTALL=ON)
+run(${CMAKE_COMMAND} --build ${parent})
+run(${CMAKE_COMMAND} --install ${parent} --prefix ${WORK_DIR}/parent-prefix-library)
+if(NOT EXISTS ${WORK_DIR}/parent-prefix-library/include/bigint/strint.h
+   OR EXISTS ${WORK_DIR}/parent-prefix-library/bin/bigcalc
+   OR EXISTS ${WORK_DIR}/parent-prefix-library/share/man/man1/bigcalc.1.gz)
+    message(FATAL_ERROR "BIGCALC_INSTALL=ON in a parent project did not install the library alone")
+endif()
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/parent -B ${parent} -DBIGCALC_INSTALL=ON -DBIGCALC_BUILD_PROGRAM=ON)
 run(${CMAKE_COMMAND} --build ${parent})
 run(${CMAKE_COMMAND} --install ${parent} --prefix ${WORK_DIR}/parent-prefix-all)
 foreach(file bin/bigcalc include/bigint/strint.h share/man/man1/bigcalc.1.gz)
     if(NOT EXISTS ${WORK_DIR}/parent-prefix-all/${file})
-        message(FATAL_ERROR "BIGCALC_INSTALL=ON in a parent project did not install ${file}")
+        message(FATAL_ERROR "BIGCALC_INSTALL=ON and BIGCALC_BUILD_PROGRAM=ON in a parent project did not install ${file}")
     endif()
 endforeach()
+
+# The shared build is built and checked once, in one build of the tests.
+if(NOT SHARED)
+    return()
+endif()
 
 # A shared build installs libbigint.so with its version links, and its
 # bigcalc runs from the prefix without help.
