@@ -157,7 +157,10 @@ def main():
     print("|" + "---|" * len(header))
     for row in rows:
         print("| " + " | ".join(row) + " |")
-    print(f"\nmedian of {args.runs} runs ({args.slow_runs} of python and bc); all outputs identical to bigcalc's")
+    native = [name for name, _, _ in programs if name not in SLOW]
+    slow = [name for name, _, _ in programs if name in SLOW]
+    print(f"\nmedian of {args.runs} runs of {', '.join(native)} and {args.slow_runs} of {' and '.join(slow)}; "
+          "all outputs identical to bigcalc's")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,12 @@ COLOURS = {"bigcalc": "#c0392b", "gmp": "#2471a3", "boost": "#27ae60"}
 PANEL_W, PANEL_H, MARGIN = 300, 220, 50
 
 
+# Debian's Google Benchmark warns that it "was built as DEBUG": that is the
+# benchmark library's own build, not the code it measures.
+DEBUG_NOTE = ("Google Benchmark's warning that it was built as DEBUG is of Debian's build of that library; "
+              "the code measured is built for release")
+
+
 def run(bench, min_time, repetitions):
     """scaling_bench's results: {(operator, program): [(n, ns)]}, the fastest
     repetition of each case: the machine's other work only ever adds time."""
@@ -35,8 +41,11 @@ def run(bench, min_time, repetitions):
         with subprocess.Popen([bench, f"--benchmark_min_time={min_time}",
                                f"--benchmark_repetitions={repetitions}", f"--benchmark_out={out}",
                                "--benchmark_out_format=json", "--benchmark_color=false"],
-                              stdout=subprocess.PIPE, text=True) as process:
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as process:
             for line in process.stdout:
+                if "Library was built as DEBUG" in line:
+                    print(f"  ({DEBUG_NOTE})", file=sys.stderr, flush=True)
+                    continue
                 name = line.split(" ", 1)[0]
                 if name.count("/") == 2 and not name.endswith(("_mean", "_median", "_stddev", "_cv")):
                     cases += 1
