@@ -85,13 +85,19 @@ TEST(SubtractMagnitudes, WorkedExamplesAndBorrows)
 TEST(MultiplyMagnitudes, WorkedExamples)
 {
     for (const BinaryCase& c : {
-             BinaryCase{"5", "5", "25"}, BinaryCase{"2", "5", "10"}, BinaryCase{"25", "4", "100"},
-             BinaryCase{"2", "50", "100"}, BinaryCase{"99", "9", "891"}, BinaryCase{"12", "12", "144"},
-             BinaryCase{"1", "1", "1"}, BinaryCase{"101", "101", "10201"}, // a zero digit in b skips its row
+             BinaryCase{"5", "5", "25"},
+             BinaryCase{"2", "5", "10"},
+             BinaryCase{"25", "4", "100"},
+             BinaryCase{"2", "50", "100"},
+             BinaryCase{"99", "9", "891"},
+             BinaryCase{"12", "12", "144"},
+             BinaryCase{"1", "1", "1"},
+             BinaryCase{"101", "101", "10201"}, // a zero digit in b skips its row
              BinaryCase{nines(100), nines(100), nines(99) + "8" + std::string(99, '0') + "1"},
              BinaryCase{powerOfTen(99), powerOfTen(100), powerOfTen(199)}, // exactly 200 digits
              // A zero factor beside a long one is "0", not a run of zeros.
-             BinaryCase{"0", nines(200), "0"}, BinaryCase{nines(150), "0", "0"},
+             BinaryCase{"0", nines(200), "0"},
+             BinaryCase{nines(150), "0", "0"},
          }) {
         EXPECT_EQ(multiplyMagnitudes(c.a, c.b), c.want) << c.a << " * " << c.b;
     }

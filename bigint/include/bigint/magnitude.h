@@ -7,8 +7,9 @@
 
 // Magnitudes as digit texts (bigint/digit_text.h), with the paper algorithms.
 //
-// Every function here takes canonical digit texts, works digit by digit as
-// on paper, and knows nothing of signs: StrInt and its operators do that.
+// Every function here takes canonical digit texts, works by the paper
+// algorithm on groups of digits, and knows nothing of signs: StrInt and its
+// operators do that.
 // Each returns a canonical digit text; a sum has up to kMaxDigits + 1 digits
 // and a product up to 2 * kMaxDigits, since these functions take the longest
 // texts without a limit of their own on what they return.
