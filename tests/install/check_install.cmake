@@ -121,6 +121,20 @@ if(NOT out STREQUAL consumer_output)
     message(FATAL_ERROR "the pkg-config consumer printed:\n${out}")
 endif()
 
+# The README's example of the library, as a user copies it.
+file(READ ${SOURCE_DIR}/README.md readme)
+string(REGEX MATCH "```cpp\n([^`]*)```" example "${readme}")
+set(example "${CMAKE_MATCH_1}")
+if(NOT example MATCHES "int main")
+    message(FATAL_ERROR "no example program in the README")
+endif()
+file(WRITE ${WORK_DIR}/readme_example.cpp "${example}")
+run(${CXX_COMPILER} -std=c++20 ${cxx_flags} -o ${WORK_DIR}/readme_example ${WORK_DIR}/readme_example.cpp ${flags})
+run(${WORK_DIR}/readme_example)
+if(NOT out STREQUAL "15241578753238836750495351562536198787501905199875019052100 -ff\nDivide By Zero.\n")
+    message(FATAL_ERROR "the README's example printed:\n${out}")
+endif()
+
 # A result thrown away is a mistake the compiler points out.
 file(WRITE ${WORK_DIR}/discarded.cpp "#include <bigint/operators.h>\nint main() { bigint::StrInt(1) + 2; }\n")
 execute_process(COMMAND ${CXX_COMPILER} -std=c++20 ${cxx_flags} -Wall -Werror -c -o ${WORK_DIR}/discarded.o
