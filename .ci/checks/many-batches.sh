@@ -1,4 +1,5 @@
 # Proves: the README's many-batches blocks, as written, put each run's lines beside its in.txt and name the failed run, for folder names with a quote, a blank and a leading dash; the last one through two ssh logins.
+# Uses: demo (build/release).
 # The blocks run from a folder whose build/ is this checkout's, after the
 # README's line that puts its bigcalc on PATH. The logins are an sshd of
 # this check's own on 127.0.0.1, with keys made here, stopped by its PID at

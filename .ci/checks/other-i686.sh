@@ -1,4 +1,5 @@
 # Proves: a 32-bit x86 build passes the unit and end-to-end tests, prints as the native one, and reads an in.txt past 2 GiB.
+# Uses: install (the example's output), test (build/default's tests and bigcalc).
 if command -v i686-linux-gnu-g++ > /dev/null; then
     check_other_build i686 i686-linux-gnu-g++ "" i686
     # A sparse in.txt past 2 GiB whose records end at "@" before its hole:

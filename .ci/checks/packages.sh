@@ -1,4 +1,5 @@
-# Proves: the .deb and .tar.gz packages, as the README makes them, hold a working bigcalc and pass lintian.
+# Proves: the .deb and .tar.gz packages, as the README makes them, hold a working bigcalc and pass lintian; without the tool file the configure stops, naming its package.
+# Uses: install (the example's output).
 # The packages, as the README makes them, with the maintainer named as
 # Debian's tools take it: list the .deb's files, run bigcalc from the
 # extracted .deb and from the unpacked .tar.gz on the shipped example, and
@@ -9,7 +10,8 @@ for deb in build/package/*.deb; do
     dpkg-deb --info "$deb"
     dpkg-deb --contents "$deb"
 done
-lintian --fail-on error,warning build/package/*.deb
+cmake --preset package -DBIGCALC_LINTIAN=ON > /dev/null
+cmake --build build/package --target lintian
 dpkg-deb --extract build/package/bigcalc_*_"$arch".deb "$work/deb"
 (cd examples && "$work/deb/usr/bin/bigcalc") | cmp - "$work/built.out"
 for doc in man/man1/bigcalc.1.gz doc/bigcalc/copyright doc/bigcalc/changelog.gz; do
@@ -43,3 +45,13 @@ fi
 echo "packages: bigcalc runs from the .deb and the .tar.gz; lintian finds nothing; a maintainer from the" \
     "environment or the option; none named, or a prefix other than /usr, said plainly"
 
+# Without file (hidden in a mount namespace of its own), the package
+# preset's configure stops and names the Debian package to install.
+if unshare -m true 2> /dev/null; then
+    unshare -m sh -c 'mount --bind /dev/null "$(command -v file)" && cmake --preset package -B "$1"' sh \
+        "$work/package-without-file" > "$work/without-file.out" 2>&1 && exit 1
+    [[ "$(tr -s ' \n' '  ' < "$work/without-file.out")" == *"install the Debian package file,"* ]]
+    echo "packages: without file the configure stops, naming the package file"
+else
+    echo "packages: no mount namespace here, the configure without file is not tried"
+fi

@@ -1,9 +1,10 @@
 # Proves: a shared build is refused as a .deb with its reason, and absolute install folders and DESTDIR land where they say.
-# A shared build is not packaged as a .deb: cpack says why and fails.
-cmake -S . -B "$work/shared" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
-    -DBIGCALC_BUILD_TESTS=OFF -DBIGCALC_BUILD_BENCHMARKS=OFF > /dev/null
-cmake --build "$work/shared" > /dev/null
-if (cd "$work/shared" && cpack -G DEB) > "$work/shared.out" 2>&1; then
+# Uses: test (the install test's shared build).
+# A shared build is not packaged as a .deb: cpack says why and fails. The
+# shared build is the one the test workflow's install test made and checked.
+shared=build/default/tests/install_test/shared-build
+test -f "$shared/CPackConfig.cmake"
+if (cd "$shared" && cpack -G DEB) > "$work/shared.out" 2>&1; then
     echo "cpack made a .deb of a shared build" >&2
     exit 1
 fi
