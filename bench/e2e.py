@@ -157,10 +157,12 @@ def main():
     print("|" + "---|" * len(header))
     for row in rows:
         print("| " + " | ".join(row) + " |")
-    native = [name for name, _, _ in programs if name not in SLOW]
-    slow = [name for name, _, _ in programs if name in SLOW]
-    print(f"\nmedian of {args.runs} runs of {', '.join(native)} and {args.slow_runs} of {' and '.join(slow)}; "
-          "all outputs identical to bigcalc's")
+    def listed(names):
+        return names[0] if len(names) == 1 else ", ".join(names[:-1]) + " and " + names[-1]
+
+    native = listed([name for name, _, _ in programs if name not in SLOW])
+    slow = listed([name for name, _, _ in programs if name in SLOW])
+    print(f"\nmedian of {args.runs} runs of {native}, {args.slow_runs} of {slow}; all outputs identical to bigcalc's")
 
 
 if __name__ == "__main__":
