@@ -18,7 +18,10 @@ install_missing() {
     if [ ! -e "$policy" ]; then
         printf '#!/bin/sh\nexit 101\n' > "$policy" && chmod +x "$policy" && placed=yes
     fi
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    # Without an fsync for every file unpacked: a machine that fails during
+    # the install is set up anew, and it is most of the install's time.
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
     if [ "$placed" = yes ]; then
         rm -f "$policy"
     fi
