@@ -215,6 +215,7 @@ TEST(Misuse, TextInputFollowsTheStreamsExceptionMask)
     ended.exceptions(std::ios_base::failbit);
     EXPECT_THROW(ended >> value, std::ios_base::failure);
     EXPECT_EQ(value.digits(), "5");
+    EXPECT_FALSE(ended.bad()); // a missing token, not a failed read
 }
 
 } // namespace

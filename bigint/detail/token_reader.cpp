@@ -32,21 +32,19 @@ std::string_view extractToken(std::istream& in, TokenBuffer& buffer)
     try {
         std::streambuf& buf = *in.rdbuf();
         int c = buf.sgetc();
+        bool onlySpaceLeft = false;
         if ((in.flags() & std::ios_base::skipws) != 0) {
             while (c != traits::eof() && isTokenSpace(c)) {
                 c = buf.snextc();
             }
-            if (c == traits::eof()) {
-                // As the sentry of string extraction fails here, before
-                // extracting: the width stays.
-                in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
-                return {};
-            }
+            // As the sentry of string extraction fails here, before
+            // extracting: the width stays.
+            onlySpaceLeft = c == traits::eof();
         }
         // As string extraction: a positive width() is the most bytes the
         // token takes; the byte after the last one is not looked at.
         std::streamsize left = in.width() > 0 ? in.width() : std::numeric_limits<std::streamsize>::max();
-        extracted = true;
+        extracted = !onlySpaceLeft;
         while (c != traits::eof() && !isTokenSpace(c)) {
             if (kept < buffer.size()) {
                 buffer[kept++] = traits::to_char_type(c);
