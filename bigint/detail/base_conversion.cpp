@@ -16,11 +16,9 @@ namespace bigint::detail {
 
 namespace {
 
-// The decimal digits nine to a group, most significant group first, the
-// order in which short division takes them.
-constexpr std::size_t kGroupDigits = 9;
-constexpr std::uint64_t kGroupBase = 1'000'000'000; // 10^9
-constexpr std::size_t kMaxGroups = (kMaxDigits + kGroupDigits - 1) / kGroupDigits;
+// The decimal digits in groups (digit_conversion.h), most significant group
+// first, the order in which short division takes them.
+constexpr std::size_t kMaxGroups = groupsFor(kMaxDigits);
 
 // The most digits a magnitude of kMaxDigits decimal digits has in base 8
 // (in base 16 it has fewer): 10^200 < 2^665, as 10 < 2^(10/3), and three

@@ -11,6 +11,16 @@
 
 namespace bigint::detail {
 
+// Decimal digits nine to a group, the widest power of ten below 2^32: a
+// group times a group, or a remainder below 10^9 times 10^9, plus two more
+// groups stays within 64 bits, which multiplication and the conversion to
+// other bases rely on.
+inline constexpr std::size_t kGroupDigits = 9;
+inline constexpr std::uint64_t kGroupBase = 1'000'000'000; // 10^9
+
+// The groups a text of `digits` digits takes.
+constexpr std::size_t groupsFor(std::size_t digits) { return (digits + kGroupDigits - 1) / kGroupDigits; }
+
 // The value of the 8 digits at p, in three multiplications instead of eight:
 // first the digit pairs, then the pairs of pairs, then the halves.
 inline std::uint64_t eightDigitsValue(const char* p)

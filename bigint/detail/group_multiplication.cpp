@@ -16,15 +16,11 @@ namespace bigint::detail {
 
 namespace {
 
-// Groups: the digits of a text, nine to a group, least significant group
-// first, so that one 64-bit multiply-add does 81 digit products of the paper
-// algorithm. A group is below 10^9, so a group product plus a group and a
-// carry, below 10^18 + 2 * 10^9, fits in 64 bits.
+// Groups (digit_conversion.h): the digits of a text, nine to a group, least
+// significant group first, so that one 64-bit multiply-add does 81 digit
+// products of the paper algorithm. A group is below 10^9, so a group product
+// plus a group and a carry, below 10^18 + 2 * 10^9, fits in 64 bits.
 using Group = std::uint32_t;
-constexpr std::size_t kGroupDigits = 9;
-constexpr std::uint64_t kGroupBase = 1'000'000'000; // 10^9
-
-constexpr std::size_t groupsFor(std::size_t digits) { return (digits + kGroupDigits - 1) / kGroupDigits; }
 
 // A factor has at most kMaxDigits digits (the doors of magnitude.h take two
 // such factors, whose product may be twice as long).

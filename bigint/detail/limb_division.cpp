@@ -136,9 +136,9 @@ std::string limbsToText(const Limb* limbs, std::size_t size)
     std::string text(topDigits + (size - 1) * kLimbDigits, '0');
     char* end = text.data() + text.size();
     for (std::size_t k = 0; k + 1 < size; ++k, end -= kLimbDigits) {
-        // Two halves of nine digits, each of which fits in 32 bits.
-        writeDigits(limbs[k] % 1'000'000'000, 9, end);
-        writeDigits(limbs[k] / 1'000'000'000, 9, end - 9);
+        // Two groups of nine digits, each of which fits in 32 bits.
+        writeDigits(limbs[k] % kGroupBase, kGroupDigits, end);
+        writeDigits(limbs[k] / kGroupBase, kGroupDigits, end - kGroupDigits);
     }
     writeDigits(limbs[size - 1], topDigits, end);
     return text;
