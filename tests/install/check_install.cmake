@@ -5,7 +5,7 @@
 # add_subdirectory, and a shared build of the project that runs from its own
 # prefix.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -DCXX_FLAGS=... -DVERSION=...
-#         -DRELEASE_DATE=... -DLIBDIR=... -DPKG_CONFIG=... -DGROFF=... -DSHARED=ON|OFF -P check_install.cmake
+#         -DRELEASE_DATE=... -DLIBDIR=... -DPKG_CONFIG=... -DGROFF=... -P check_install.cmake
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -192,11 +192,6 @@ foreach(file bin/bigcalc include/bigint/strint.h share/man/man1/bigcalc.1.gz)
         message(FATAL_ERROR "BIGCALC_INSTALL=ON and BIGCALC_BUILD_PROGRAM=ON in a parent project did not install ${file}")
     endif()
 endforeach()
-
-# The shared build is built and checked once, in one build of the tests.
-if(NOT SHARED)
-    return()
-endif()
 
 # A shared build installs libbigint.so with its version links, and its
 # bigcalc runs from the prefix without help.
