@@ -31,17 +31,6 @@ __extension__ using Int128 = __int128;
 static_assert(std::is_constructible_v<StrInt, Int128> == std::integral<Int128>);
 #endif
 
-// What StrInt(text) makes of a text: the value as to_string writes it, or
-// the message of the error it raises.
-std::string outcomeOfText(const std::string& text)
-{
-    try {
-        return to_string(StrInt(text));
-    } catch (const MyExcept& error) {
-        return error.message();
-    }
-}
-
 // What reading `text` through StrInt(text) gives: the value written back, or
 // the message of the error it raises.
 std::string outcome(const std::string& text)
@@ -269,17 +258,16 @@ TEST(StrIntTextInput, TakesTheWordStringExtractionTakes)
         std::string word;
         asWord >> word;
         StrInt number(5);
-        std::string outcome;
+        std::string read;
         try {
             asNumber >> number;
-            outcome = to_string(number);
+            read = number.sign() + "|" + number.digits();
         } catch (const MyExcept& error) {
-            outcome = error.message();
+            read = error.message();
         }
         // The value is the word's, or the word's error; a missing word is
         // an illegal number and the value stays as it was.
-        std::string want = word.empty() ? std::string("Illegal Number.") : outcomeOfText(word);
-        EXPECT_EQ(outcome, want);
+        EXPECT_EQ(read, word.empty() ? std::string("Illegal Number.") : outcome(word));
         if (word.empty()) {
             EXPECT_EQ(to_string(number), "5");
         }
