@@ -6,23 +6,23 @@
 #include "bigint/errors.h"
 #include "bigint/strint.h"
 
+namespace bigcalc {
+
 using bigint::MyExcept;
-using bigint::MyIllegalOp;
 using bigint::StrInt;
 
 namespace {
 
-// The record's operation on its operands into `result`: the operator's
-// function of StrInt, whose error the record loop throws in its own frame.
-StrInt::Outcome evaluate(char op, const StrInt& left, const StrInt& right, StrInt& result)
+// The record's operator on its operands.
+StrInt evaluate(char op, const StrInt& left, const StrInt& right)
 {
     switch (op) {
-    case '+': return StrInt::add(left, right, result);
-    case '-': return StrInt::subtract(left, right, result);
-    case '*': return StrInt::multiply(left, right, result);
-    case '/': return StrInt::divide(left, right, result);
-    case '%': return StrInt::remainder(left, right, result);
-    default: throw MyIllegalOp();
+    case '+': return left + right;
+    case '-': return left - right;
+    case '*': return left * right;
+    case '/': return left / right;
+    case '%': return left % right;
+    default: throw bigint::MyIllegalOp();
     }
 }
 
@@ -32,9 +32,8 @@ void runBatch(ByteSource& in, ByteSink& out)
 {
     RecordReader records(in);
     LineWriter lines(out); // on any exit, also by an exception, writes the lines collected
-    StrInt left("0");
-    StrInt right("0");
-    StrInt result;
+    StrInt left;
+    StrInt right;
     RecordNumber record; // 1
     char op = 0;
     while (lines.good() && records.readOperator(op) && op != '@') {
@@ -45,7 +44,7 @@ void runBatch(ByteSource& in, ByteSink& out)
             right.assign(records.readToken());
             // The result is complete before its line is begun, so an error
             // never leaves half a line.
-            StrInt::throwIfError(evaluate(op, left, right, result));
+            const StrInt result = evaluate(op, left, right);
             lines.line(record.text(), result.sign(), result.digits());
         } catch (const MyExcept& error) {
             lines.line(record.text(), error.what());
@@ -54,3 +53,5 @@ void runBatch(ByteSource& in, ByteSink& out)
     }
     lines.flush();
 }
+
+} // namespace bigcalc

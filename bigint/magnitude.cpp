@@ -4,11 +4,12 @@
 #include <string>
 
 #include "bigint/detail/digit_texts.h"
+#include "bigint/detail/division.h"
 
 // The doors from outside to the digit algorithms: each checks what its
 // algorithm relies on (canonical texts of at most 200 digits, and the order
 // or the nonzero divisor it needs), cheaply, before any digit is touched, and
-// hands over to the unchecked form beneath (bigint/detail/digit_texts.h).
+// hands over to the unchecked form beneath (bigint/detail/).
 
 namespace bigint {
 
@@ -44,8 +45,7 @@ bool magnitudeLess(const std::string& a, const std::string& b)
 std::string addMagnitudes(const std::string& a, const std::string& b)
 {
     requireOperands("addMagnitudes", a, b);
-    // a + b == b + a: the longer goes first, as the algorithm needs.
-    return a.size() >= b.size() ? bigint::detail::addDigitTexts(a, b) : bigint::detail::addDigitTexts(b, a);
+    return bigint::detail::addDigitTexts(a, b);
 }
 
 std::string subtractMagnitudes(const std::string& a, const std::string& b)
@@ -60,9 +60,6 @@ std::string subtractMagnitudes(const std::string& a, const std::string& b)
 std::string multiplyMagnitudes(const std::string& a, const std::string& b)
 {
     requireOperands("multiplyMagnitudes", a, b);
-    if (isZeroText(a) || isZeroText(b)) {
-        return "0";
-    }
     return bigint::detail::multiplyDigitTexts(a, b);
 }
 
@@ -71,11 +68,6 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
     requireOperands("divideMagnitudes", a, b);
     if (isZeroText(b)) {
         throw std::domain_error("divideMagnitudes: b is zero");
-    }
-    // a < b: nothing of b fits, and all of a remains.
-    if (bigint::detail::digitTextLess(a, b)) {
-        remainder = a;
-        return "0";
     }
     return bigint::detail::divideDigitTexts(a, b, remainder);
 }

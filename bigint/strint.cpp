@@ -1,13 +1,14 @@
 #include "bigint/strint.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <utility>
 
 #include "bigint/detail/digit_texts.h"
-#include "bigint/detail/token_reader.h"
 
 namespace bigint {
 
@@ -29,8 +30,7 @@ StrInt::StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), d
 
 namespace {
 
-// The steps of StrInt(text), shared by check() and tryAssign(), which take
-// it inline.
+// The steps of StrInt(text), for check() and assign().
 inline StrInt::TextCheck checkText(std::string_view text) noexcept
 {
     using TextCheck = StrInt::TextCheck;
@@ -53,15 +53,105 @@ inline StrInt::TextCheck checkText(std::string_view text) noexcept
     return isCanonicalDigitText(digits) ? TextCheck::valid : TextCheck::illegal;
 }
 
+// What the standard extractors and inserters do when their stream buffer
+// throws: the stream is marked bad and, when badbit is among its
+// exceptions(), the buffer's own failure is passed on rather than the
+// stream's. Precondition: called from a catch block.
+void markBadAndRethrowIfAsked(std::ios& stream)
+{
+    if ((stream.exceptions() & std::ios_base::badbit) != 0) {
+        try {
+            stream.setstate(std::ios_base::badbit);
+        } catch (const std::ios_base::failure&) { // the buffer's failure is the one to pass on
+        }
+        throw;
+    }
+    stream.setstate(std::ios_base::badbit);
+}
+
+// Whether string extraction with a width looks at the byte after the last
+// one it takes, as libstdc++'s does (and libc++'s does not): a buffer's
+// failure or the end of input met there is then the extraction's.
+#ifdef _LIBCPP_VERSION
+constexpr bool kPeeksPastWidth = false;
+#else
+constexpr bool kPeeksPastWidth = true;
+#endif
+
+using TokenBuffer = std::array<char, kMaxTokenKept>;
+
+// Skips token space, then stores the first kMaxTokenKept bytes of the token
+// in `buffer` and consumes the rest, setting the stream's state as string
+// extraction does. Returns the kept bytes, empty when no byte could be read.
+std::string_view extractToken(std::istream& in, TokenBuffer& buffer)
+{
+    using traits = std::istream::traits_type;
+    std::size_t kept = 0;
+    // noskipws for the sentry: token space is ours to skip, not the
+    // locale's, and only under the stream's skipws.
+    const std::istream::sentry ready(in, /*noskipws=*/true);
+    if (!ready) {
+        return {};
+    }
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    try {
+        std::streambuf& buf = *in.rdbuf();
+        int c = buf.sgetc();
+        bool onlySpaceLeft = false;
+        if ((in.flags() & std::ios_base::skipws) != 0) {
+            while (c != traits::eof() && isTokenSpace(c)) {
+                c = buf.snextc();
+            }
+            // As the sentry of string extraction fails here, before
+            // extracting: the width stays.
+            onlySpaceLeft = c == traits::eof();
+        }
+        // As string extraction: a positive width() is the most bytes the
+        // token takes.
+        std::streamsize left = in.width() > 0 ? in.width() : std::numeric_limits<std::streamsize>::max();
+        while (c != traits::eof() && !isTokenSpace(c)) {
+            if (kept < buffer.size()) {
+                buffer[kept++] = traits::to_char_type(c);
+            }
+            if (--left == 0) {
+                // The width's end is no end of input: no eofbit, whatever
+                // the look past it finds.
+                kPeeksPastWidth ? buf.snextc() : buf.sbumpc();
+                break;
+            }
+            c = buf.snextc();
+        }
+        if (c == traits::eof()) {
+            state |= std::ios_base::eofbit;
+        }
+        // Reset only by an extraction that ran its course: a buffer's throw
+        // leaves the width, as it does string extraction's.
+        if (!onlySpaceLeft) {
+            in.width(0);
+        }
+    } catch (...) {
+        // A failed read (libstdc++'s filebuf throws on one) ends the input
+        // where it happened, as the stream's own extractors do; the bytes
+        // read before it are the token.
+        markBadAndRethrowIfAsked(in);
+    }
+    if (kept == 0) {
+        state |= std::ios_base::failbit;
+    }
+    in.setstate(state);
+    return {buffer.data(), kept};
+}
+
 } // namespace
 
 StrInt::TextCheck StrInt::check(std::string_view text) noexcept { return checkText(text); }
 
-StrInt::TextCheck StrInt::tryAssign(std::string_view text)
+void StrInt::assign(std::string_view text)
 {
-    const TextCheck verdict = checkText(text);
-    if (verdict != TextCheck::valid) {
-        return verdict;
+    switch (checkText(text)) {
+    case TextCheck::illegal: throw MyIllegal();
+    case TextCheck::tooLarge: throw MyTooLarge();
+    case TextCheck::valid: break;
     }
     const bool negative = text.front() == '-';
     // The digits first, as in copy assignment: a failed allocation leaves the
@@ -73,13 +163,12 @@ StrInt::TextCheck StrInt::tryAssign(std::string_view text)
     } else if (sign_.empty()) {
         sign_.push_back('-');
     }
-    return TextCheck::valid;
 }
 
 std::istream& operator>>(std::istream& in, StrInt& value)
 {
-    bigint::detail::TokenBuffer buffer;
-    value.assign(bigint::detail::extractToken(in, buffer)); // validated even when nothing was read
+    TokenBuffer buffer;
+    value.assign(extractToken(in, buffer)); // validated even when nothing was read
     return in;
 }
 
@@ -156,20 +245,10 @@ std::ostream& operator<<(std::ostream& out, const StrInt& value)
         }
     } catch (...) {
         out.width(0);
-        bigint::detail::markBadAndRethrowIfAsked(out);
+        markBadAndRethrowIfAsked(out);
     }
     return out;
 }
-
-namespace {
-
-// Canonical digit texts order by length, then byte by byte.
-std::weak_ordering compareMagnitudes(const std::string& x, const std::string& y) noexcept
-{
-    return x.size() != y.size() ? x.size() <=> y.size() : x.compare(y) <=> 0;
-}
-
-} // namespace
 
 bool operator==(const StrInt& a, const StrInt& b) noexcept
 {
@@ -183,7 +262,12 @@ std::weak_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept
         return negative ? std::weak_ordering::less : std::weak_ordering::greater;
     }
     // Among negative values the larger magnitude is the smaller value.
-    return negative ? compareMagnitudes(b.digits(), a.digits()) : compareMagnitudes(a.digits(), b.digits());
+    const std::string& x = negative ? b.digits() : a.digits();
+    const std::string& y = negative ? a.digits() : b.digits();
+    if (bigint::detail::digitTextLess(x, y)) {
+        return std::weak_ordering::less;
+    }
+    return bigint::detail::digitTextLess(y, x) ? std::weak_ordering::greater : std::weak_ordering::equivalent;
 }
 
 } // namespace bigint

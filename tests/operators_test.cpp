@@ -217,44 +217,37 @@ TEST(OperatorsAgainstGmp, LongDivisionPatterns)
     }
 }
 
-// The functions beneath the operators, with the result in a value of its
-// own or in either operand: the operator's answer, or its error as the
-// Outcome, with the result left as it was.
-TEST(OutcomeFunctions, AgreeWithTheOperatorsWhereverTheResultGoes)
+// The compound assignments, into either operand or with one value on both
+// sides: the operator's answer, or its error with the target left as it was.
+TEST(CompoundAssignment, AgreesWithTheOperatorsWhereverTheResultGoes)
 {
     using bigint::StrInt;
-    using Function = StrInt::Outcome (*)(const StrInt&, const StrInt&, StrInt&);
-    const std::pair<char, Function> functions[] = {{'+', &StrInt::add},
-                                                   {'-', &StrInt::subtract},
-                                                   {'*', &StrInt::multiply},
-                                                   {'/', &StrInt::divide},
-                                                   {'%', &StrInt::remainder}};
+    using Assign = StrInt& (*)(StrInt&, const StrInt&);
+    const std::pair<char, Assign> assignments[] = {{'+', &bigint::operator+=},
+                                                   {'-', &bigint::operator-=},
+                                                   {'*', &bigint::operator*=},
+                                                   {'/', &bigint::operator/=},
+                                                   {'%', &bigint::operator%=}};
     RandomOperands random;
     SCOPED_TRACE(random.replayHint());
     for (int round = 0; round < 2000; ++round) {
         const std::string x = round % 11 == 0 ? kNines200 : random.operand();
         const std::string y = round % 5 == 0 ? (round % 10 == 0 ? "0" : "-0") : random.operand();
-        for (const auto& [op, function] : functions) {
-            const std::string want = calculate(x, op, y);
-            for (int target = 0; target < 3; ++target) {
-                StrInt a(x);
-                StrInt b(y);
-                StrInt own("123");
-                StrInt& result = target == 0 ? own : target == 1 ? a : b;
-                const std::string before = to_string(result);
-                SCOPED_TRACE(testing::Message() << x << ' ' << op << ' ' << y << ", result in #" << target);
-                switch (function(a, b, result)) {
-                case StrInt::Outcome::ok: EXPECT_EQ(to_string(result), want); break;
-                case StrInt::Outcome::tooLarge:
-                    EXPECT_EQ(want, "Too Large Number.");
-                    EXPECT_EQ(to_string(result), before);
-                    break;
-                case StrInt::Outcome::divideByZero:
-                    EXPECT_EQ(want, "Divide By Zero.");
-                    EXPECT_EQ(to_string(result), before);
-                    break;
+        for (const auto& [op, assign] : assignments) {
+            SCOPED_TRACE(testing::Message() << x << ' ' << op << ' ' << y);
+            const auto expectAssigned = [&](StrInt& target, const StrInt& operand, const std::string& want) {
+                const std::string before = to_string(target);
+                try {
+                    EXPECT_EQ(to_string(assign(target, operand)), want);
+                } catch (const bigint::MyExcept& error) {
+                    EXPECT_EQ(error.message(), want);
+                    EXPECT_EQ(to_string(target), before);
                 }
-            }
+            };
+            StrInt a(x);
+            expectAssigned(a, StrInt(y), calculate(x, op, y));
+            StrInt self(x);
+            expectAssigned(self, self, calculate(x, op, x));
         }
     }
 }

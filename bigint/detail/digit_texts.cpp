@@ -1,90 +1,23 @@
 #include "bigint/detail/digit_texts.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <string_view>
 
-#include "bigint/detail/digit_conversion.h"
-#include "bigint/detail/limb_division.h"
+#include "bigint/detail/groups.h"
+#include "bigint/detail/scratch.h"
 #include "bigint/digit_text.h"
+
+namespace bigint::detail {
 
 namespace {
 
-// The inner loops. Every loop here computes exactly the plain digit step
-// named in its comment; only how the step is computed (digit values, several
-// digits per word) is tuned.
-
-int digitValue(char c) { return c - '0'; }
-
-char digitChar(unsigned value) { return static_cast<char>('0' + value); }
-
-// Drops the leading '0' characters of r, keeping one digit: "0042" -> "42".
-void dropLeadingZeros(std::string& r)
-{
-    const std::size_t first = r.find_first_not_of('0');
-    r.erase(0, first == std::string::npos ? r.size() - 1 : first);
-}
-
-// Eight digits of a text as a word whose lowest byte is the last digit, so
-// that carries and borrows between digits run upward, as the word's own do.
-std::uint64_t loadDigits(const char* p)
-{
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    if constexpr (std::endian::native == std::endian::little) {
-        word = __builtin_bswap64(word);
-    }
-    return word;
-}
-
-void storeDigits(char* p, std::uint64_t word)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        word = __builtin_bswap64(word);
-    }
-    std::memcpy(p, &word, sizeof word);
-}
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-
-// The bytes of `word` with their top bit set become 0xF6 lower: the digit
-// steps whose sum did not carry, or whose difference did borrow, below.
-std::uint64_t takeOffTooHigh(std::uint64_t word) { return word - ((word >> 7) & kOnes) * 0xF6; }
-
-// The eight digit steps r = x + y + carry of the paper algorithm at once;
-// x and y hold digit characters, and `carry` comes in and goes out. Each
-// byte holds x's digit plus 0xF6 (256 - 10) and y's digit: the byte
-// overflows into the next exactly when the digits and the incoming carry
-// reach 10, leaving their sum minus 10; a byte that does not is 0xF6 too
-// high, and its top bit says so.
-std::uint64_t addEightDigits(std::uint64_t x, std::uint64_t y, unsigned& carry)
-{
-    const std::uint64_t high = x + kOnes * (0xF6 - '0'); // digit + 0xF6: no byte overflows
-    const std::uint64_t sum = high + (y - kOnes * '0');
-    const std::uint64_t total = sum + carry;
-    carry = (sum < high || total < sum) ? 1 : 0;
-    return takeOffTooHigh(total) + kOnes * '0';
-}
-
-// The eight digit steps r = x - y - borrow at once, `borrow` coming in and
-// going out. A byte whose digit difference and incoming borrow go below 0
-// borrows 256 from the byte above, where the paper borrows 10: it is left
-// 0xF6 too high, and its top bit says so.
-std::uint64_t subtractEightDigits(std::uint64_t x, std::uint64_t y, unsigned& borrow)
-{
-    const std::uint64_t difference = x - y;
-    const std::uint64_t total = difference - borrow;
-    borrow = (x < y || difference < borrow) ? 1 : 0;
-    return takeOffTooHigh(total) + kOnes * '0';
-}
+// A factor has at most kMaxDigits digits, and so fewer groups than this.
+constexpr std::size_t kMaxFactorGroups = groupsFor(kMaxDigits);
 
 } // namespace
-
-namespace bigint::detail {
 
 bool digitTextLess(const std::string& a, const std::string& b)
 {
@@ -100,36 +33,27 @@ bool digitTextLess(const std::string& a, const std::string& b)
 std::string addDigitTexts(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
-    assert(a.size() >= b.size()); // The operators pass the longer first.
-    // 1. r starts as a; b is added into its last len(b) digits.
-    std::string r = a;
+    // a + b == b + a: the shorter is added into a copy of the longer.
+    const bool aLonger = a.size() >= b.size();
+    const std::string& shorter = aLonger ? b : a;
+    // 1. r starts as the longer; `digit` and `added` walk r and the shorter
+    //    from the right.
+    std::string r = aLonger ? a : b;
     char* digit = r.data() + r.size();
-    const char* bDigit = b.data() + b.size();
-    unsigned carry = 0;
-    // 2. Right to left: r[i] = (r[i] + b[j] + carry) mod 10, carry = the tens;
-    //    eight digits a step while b has them, then one at a time.
-    while (bDigit - b.data() >= 8) {
-        digit -= 8;
-        bDigit -= 8;
-        storeDigits(digit, addEightDigits(loadDigits(digit), loadDigits(bDigit), carry));
+    int carry = 0;
+    // 2. Right to left: digit = (digit + added + carry) mod 10, and the
+    //    carry is the tens. A digit's character plus the other's value
+    //    stays a character, one ten above '9' at most.
+    for (const char* added = shorter.data() + shorter.size(); added != shorter.data();) {
+        const int sum = *--digit + (*--added - '0') + carry;
+        carry = sum > '9' ? 1 : 0;
+        *digit = static_cast<char>(sum - 10 * carry);
     }
-    while (bDigit != b.data()) {
-        --digit;
-        --bDigit;
-        const unsigned sum = static_cast<unsigned>(digitValue(*digit) + digitValue(*bDigit)) + carry;
-        carry = sum >= 10 ? 1 : 0;
-        *digit = digitChar(sum - 10 * carry);
-    }
-    // Past b the sum is r[i] + carry: a carry turns 9s into 0s and stops at the
-    // first other digit, so the digits beyond it are already right.
-    while (carry != 0 && digit != r.data()) {
-        --digit;
-        if (*digit == '9') {
-            *digit = '0';
-        } else {
-            ++*digit;
-            carry = 0;
-        }
+    // Past the shorter the sum is digit + carry: a carry turns 9s into 0s and
+    // stops at the first other digit, so the digits beyond it are already right.
+    for (; carry != 0 && digit != r.data();) {
+        carry = *--digit == '9' ? 1 : 0;
+        *digit = carry != 0 ? '0' : static_cast<char>(*digit + 1);
     }
     // 3. A carry out of the top digit is a new leading 1.
     if (carry != 0) {
@@ -142,82 +66,109 @@ std::string subtractDigitTexts(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
     assert(!digitTextLess(a, b)); // The operators pass the larger first.
-    // 1. r starts as a; b is taken from its last len(b) digits.
+    // 1. r starts as a; `digit` and `taken` walk r and b from the right.
     std::string r = a;
     char* digit = r.data() + r.size();
-    const char* bDigit = b.data() + b.size();
-    unsigned borrow = 0;
-    // 2. Right to left: r[i] = r[i] - b[j] - borrow, plus 10 and a borrow from
-    //    the digit to the left when that goes below 0; eight digits a step
-    //    while b has them, then one at a time.
-    while (bDigit - b.data() >= 8) {
-        digit -= 8;
-        bDigit -= 8;
-        storeDigits(digit, subtractEightDigits(loadDigits(digit), loadDigits(bDigit), borrow));
-    }
-    while (bDigit != b.data()) {
-        --digit;
-        --bDigit;
-        const int difference = digitValue(*digit) - digitValue(*bDigit) - static_cast<int>(borrow);
-        borrow = difference < 0 ? 1 : 0;
-        *digit = digitChar(static_cast<unsigned>(difference + 10 * static_cast<int>(borrow)));
+    int borrow = 0;
+    // 2. Right to left: digit = digit - taken - borrow, plus 10 and a borrow
+    //    from the digit to the left when that goes below 0.
+    for (const char* taken = b.data() + b.size(); taken != b.data();) {
+        const int difference = *--digit - (*--taken - '0') - borrow;
+        borrow = difference < '0' ? 1 : 0;
+        *digit = static_cast<char>(difference + 10 * borrow);
     }
     // Past b a borrow turns 0s into 9s and stops at the first other digit;
     // there is one, since a >= b.
     while (borrow != 0) {
-        --digit;
-        if (*digit == '0') {
-            *digit = '9';
-        } else {
-            --*digit;
-            borrow = 0;
-        }
+        borrow = *--digit == '0' ? 1 : 0;
+        *digit = borrow != 0 ? '9' : static_cast<char>(*digit - 1);
     }
-    // 3. Equal texts leave all zeros, and "0" stays of them.
-    dropLeadingZeros(r);
+    // 3. The leading zeros the borrows left go; equal texts leave "0".
+    const std::size_t first = r.find_first_not_of('0');
+    r.erase(0, first == std::string::npos ? r.size() - 1 : first);
     return r;
 }
 
-std::string divideDigitTexts(const std::string& a, const std::string& b, std::string& remainder)
+std::string multiplyDigitTexts(const std::string& a, const std::string& b)
 {
     assert(isCanonicalDigitText(a) && isCanonicalDigitText(b));
-    assert(b != "0" && !digitTextLess(a, b)); // operator/ and operator% see to both.
-    // 1. The window starts as the first len(b) - 1 digits of a.
-    // 2. For each further digit of a: bring it down into the window, count how
-    //    often b can be subtracted from the window, and append the count to q.
-    //    Invariant: the window is below b before each digit comes down, so
-    //    below 10 * b after it, and the count is at most 9.
-    const std::size_t lb = b.size();
-    std::string q(a.size() - lb + 1, '0');
-    if (lb <= kLimbDigits) {
-        // A divisor of at most 18 digits keeps every window below 10 * b <
-        // 10^19 < 2^64: one word holds it, and each step is one word operation.
-        const std::uint64_t divisor = digitsValue(b.data(), b.data() + lb);
-        std::uint64_t window = digitsValue(a.data(), a.data() + lb - 1);
-        char* digit = q.data();
-        for (const char next : std::string_view(a).substr(lb - 1)) {
-            window = window * 10 + static_cast<std::uint64_t>(digitValue(next));
-            unsigned count = 0;
-            while (window >= divisor) {
-                window -= divisor;
-                ++count;
-            }
-            assert(count <= 9);
-            *digit++ = digitChar(count);
+    assert(a.size() <= kMaxDigits && b.size() <= kMaxDigits);
+    Scratch<Group, kMaxFactorGroups> x(groupsFor(a.size()));
+    Scratch<Group, kMaxFactorGroups> y(groupsFor(b.size()));
+    const std::size_t gx = toGroups(a, x.data());
+    const std::size_t gy = toGroups(b, y.data());
+    // 1. The result has gx + gy groups, all 0 to begin with.
+    Scratch<Group, 2 * kMaxFactorGroups> r(gx + gy);
+    std::fill_n(r.data(), gx + gy, Group{0});
+    // 2. Row j: r[j..] += x * y[j], a group at a time from the right, the
+    //    carry of each step going to the next group on the left, and the
+    //    carry left at the end written just left of the row, where nothing
+    //    has been added yet. A group product plus a group and a carry, below
+    //    10^18 + 2 * 10^9, fits in 64 bits.
+    for (std::size_t j = 0; j < gy; ++j) {
+        const std::uint64_t factor = y[j];
+        if (factor == 0) {
+            continue; // a row of zeros adds nothing
         }
-        remainder = std::to_string(window);
-    } else {
-        // Longer divisors: the same steps, eighteen digits to a limb.
-        bigint::detail::longDivideInLimbs(a, b, q.data(), remainder);
+        Group* row = r.data() + j;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < gx; ++i) {
+            const std::uint64_t step = row[i] + x[i] * factor + carry;
+            row[i] = static_cast<Group>(step % kGroupBase);
+            carry = step / kGroupBase;
+        }
+        assert(carry < kGroupBase && row[gx] == 0);
+        row[gx] = static_cast<Group>(carry);
     }
-    // 3. Only the first digit can be a leading zero: a first window below b
-    //    makes the next window longer than b, so its count is at least 1.
-    if (q.size() > 1 && q.front() == '0') {
-        q.erase(0, 1);
+    // 3. The text, without the zero groups on top.
+    return groupsToText(r.data(), gx + gy);
+}
+
+std::string digitTextInBase(std::string_view digits, unsigned base, bool uppercase)
+{
+    assert(isCanonicalDigitText(digits) && digits.size() <= kMaxDigits);
+    assert(base == 8 || base == 16);
+    // The divisor is the largest power of the base below 10^9, so that a
+    // remainder times 10^9 plus a group stays within 64 bits: 16^7 (seven hex
+    // digits a step) or 8^9 (nine octal digits a step).
+    const unsigned digitsPerStep = base == 16 ? 7 : 9;
+    std::uint64_t divisor = 1;
+    for (unsigned k = 0; k < digitsPerStep; ++k) {
+        divisor *= base;
     }
-    // 4. What is left in the window is the remainder, "0" when exact.
-    assert(isCanonicalDigitText(q) && isCanonicalDigitText(remainder));
-    return q;
+    std::array<Group, kMaxFactorGroups> groups{};
+    std::size_t size = toGroups(digits, groups.data());
+    // The most digits in base 8 (base 16 needs fewer): 10^200 < 2^665, as
+    // 10 < 2^(10/3), and three bits make an octal digit.
+    std::array<char, (kMaxDigits * 10 / 3 + 1 + 2) / 3> text{};
+    std::size_t end = text.size();
+    const char* const symbols = uppercase ? "0123456789ABCDEF" : "0123456789abcdef";
+    // Short division by the divisor, as on paper, from the top group down:
+    // each step leaves the quotient in the groups and gives the remainder,
+    // the next digitsPerStep digits of the result from the right. The
+    // quotient's zero groups on top are dropped as they appear.
+    do {
+        std::uint64_t remainder = 0;
+        for (std::size_t k = size; k > 0; --k) {
+            const std::uint64_t current = remainder * kGroupBase + groups[k - 1];
+            groups[k - 1] = static_cast<Group>(current / divisor);
+            remainder = current % divisor;
+        }
+        while (size > 0 && groups[size - 1] == 0) {
+            --size;
+        }
+        // The remainder's digits, with its leading zeros, except above the
+        // top, where none are written.
+        for (unsigned k = 0; k < digitsPerStep && (size > 0 || remainder != 0); ++k) {
+            assert(end > 0);
+            text[--end] = symbols[remainder % base];
+            remainder /= base;
+        }
+    } while (size > 0);
+    if (end == text.size()) {
+        text[--end] = '0'; // the magnitude 0
+    }
+    return {text.data() + end, text.size() - end};
 }
 
 } // namespace bigint::detail

@@ -20,7 +20,7 @@
 namespace bigint::detail {
 
 // Scratch space of n elements on the stack, in room for N. Every N is
-// derived from kMaxDigits (magnitude.h), the longest text the library takes,
+// derived from kMaxDigits (bigint/digit_text.h), the longest text the library takes,
 // so that n never exceeds it; that is asserted.
 //
 // Under AddressSanitizer the storage past the n elements asked for is

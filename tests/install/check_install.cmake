@@ -143,6 +143,23 @@ if(status EQUAL 0 OR NOT err MATCHES "ignoring return value")
     message(FATAL_ERROR "an unused a + b compiled without a warning (${status}):\n${err}")
 endif()
 
+# One error channel: no operation of the interface returns a status in
+# place of throwing. The first use, the query StrInt::check, compiles; each
+# of the others must not.
+set(uses "(void)StrInt::check(\"1\")" "(void)x.tryAssign(\"1\")" "(void)StrInt::add(x, x, x)"
+    "StrInt::Outcome o{}" "throwIfError(StrInt::TextCheck::valid)")
+foreach(use IN LISTS uses)
+    file(WRITE ${WORK_DIR}/status.cpp "#include <bigint/operators.h>\nusing namespace bigint;\n"
+               "int main() { StrInt x; ${use}; }\n")
+    execute_process(COMMAND ${CXX_COMPILER} -std=c++20 ${cxx_flags} -fsyntax-only -I${prefix}/include
+        ${WORK_DIR}/status.cpp RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_QUIET)
+    if(use MATCHES "check" AND NOT status EQUAL 0)
+        message(FATAL_ERROR "StrInt::check does not compile:\n${err}")
+    elseif(NOT use MATCHES "check" AND status EQUAL 0)
+        message(FATAL_ERROR "a status-returning operation compiles: ${use}")
+    endif()
+endforeach()
+
 # A parent project through add_subdirectory: it builds and runs against
 # bigint::bigint, cannot reach the record loop's headers, and installs only
 # its own program, unless it asks for ours.
@@ -237,7 +254,7 @@ foreach(line IN LISTS symbols)
         continue()
     endif()
     string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" symbol "${line}")
-    if(symbol MATCHES "bigint::detail|storeComputed" OR NOT symbol MATCHES
+    if(symbol MATCHES "bigint::detail|becomeZero|Outcome|tryAssign|throwIfError" OR NOT symbol MATCHES
        "^((typeinfo for |typeinfo name for |vtable for )?bigint::|std::(__1::)?hash<bigint::StrInt>::operator\\(\\))")
         message(FATAL_ERROR "libbigint.so exports what is not its interface: ${symbol}")
     endif()

@@ -158,56 +158,23 @@ public:
     enum class TextCheck { valid, illegal, tooLarge };
     [[nodiscard]] BIGINT_EXPORT static TextCheck check(std::string_view text) noexcept;
 
-    // Assigns the value `text` spells when check(text) finds it valid, and
-    // returns that verdict; a refused text leaves the value as it was. A
-    // failed allocation throws std::bad_alloc and leaves the value as it was.
-    BIGINT_EXPORT TextCheck tryAssign(std::string_view text);
-
     // The same as `*this = StrInt(text)`, reusing the storage this value
-    // already has: throws as StrInt(text) does, and a refused text leaves
-    // the value as it was. For readers of many operands; the error is
-    // raised here, inline, so that a refused operand is thrown from the
-    // reader's own frame (an exception costs for every frame it unwinds).
-    void assign(std::string_view text)
-    {
-        switch (tryAssign(text)) {
-        case TextCheck::illegal: throw MyIllegal();
-        case TextCheck::tooLarge: throw MyTooLarge();
-        case TextCheck::valid: break;
-        }
-    }
-
-    // The arithmetic without exceptions of its own. Each computes what its
-    // operator (below) computes into `result` and returns ok, or returns the
-    // error the operator throws (tooLarge: MyTooLarge, divideByZero:
-    // MyDivideZero) and leaves `result` as it was. `result` may be one of
-    // the operands. A failed allocation still throws std::bad_alloc.
-    enum class Outcome { ok, tooLarge, divideByZero };
-    [[nodiscard]] BIGINT_EXPORT static Outcome add(const StrInt& a, const StrInt& b, StrInt& result);
-    [[nodiscard]] BIGINT_EXPORT static Outcome subtract(const StrInt& a, const StrInt& b, StrInt& result);
-    [[nodiscard]] BIGINT_EXPORT static Outcome multiply(const StrInt& a, const StrInt& b, StrInt& result);
-    [[nodiscard]] BIGINT_EXPORT static Outcome divide(const StrInt& a, const StrInt& b, StrInt& result);
-    [[nodiscard]] BIGINT_EXPORT static Outcome remainder(const StrInt& a, const StrInt& b, StrInt& result);
-
-    // Throws the error that `outcome` names; returns for ok. Inline, so that
-    // the error starts in the caller's own frame (an exception costs for
-    // every frame it unwinds, and a record loop meets many of them).
-    static void throwIfError(Outcome outcome)
-    {
-        switch (outcome) {
-        case Outcome::tooLarge: throw MyTooLarge();
-        case Outcome::divideByZero: throw MyDivideZero();
-        case Outcome::ok: break;
-        }
-    }
+    // already has: throws as StrInt(text) does, and a refused text or a
+    // failed allocation leaves the value as it was. For readers of many
+    // operands.
+    BIGINT_EXPORT void assign(std::string_view text);
 
 private:
-    // Stores a result of the arithmetic: a canonical digit text, so only
-    // the limit is left to check (tooLarge, and nothing stored, past it).
-    // The full result is formed first and then refused, which is how an
-    // over-long result becomes "Too Large Number.". Zero has no sign,
-    // whichever way it was reached.
-    Outcome storeComputed(bool negative, std::string&& digits) noexcept;
+    // The operators' results, built in operators.cpp from digits that their
+    // algorithms made canonical: checked once there, by assertion, not again
+    // here as the doors from outside are.
+    // The tag keeps it out of the overloads that a call from outside
+    // chooses among.
+    friend class Arithmetic;
+    struct Computed {};
+    StrInt(Computed, bool negative, std::string&& digits) : sign_(negative ? 1 : 0, '-'), digits_(std::move(digits))
+    {
+    }
 
     // The value 0, left in a moved-from value. Never allocates: "0" fits in
     // any string's own storage, which a moved-from string keeps.
@@ -224,35 +191,19 @@ private:
 // The arithmetic. Each operator takes its operands by constant reference and
 // returns a new value; a result of more than 200 digits throws MyTooLarge and
 // a zero divisor throws MyDivideZero. No result is ever a negative zero, even
-// when an operand was read as "-0". Each is its function of StrInt above,
-// with the error thrown.
+// when an operand was read as "-0".
 
 // a + b.
-[[nodiscard]] inline StrInt operator+(const StrInt& a, const StrInt& b)
-{
-    StrInt sum;
-    StrInt::throwIfError(StrInt::add(a, b, sum));
-    return sum;
-}
+[[nodiscard]] BIGINT_EXPORT StrInt operator+(const StrInt& a, const StrInt& b);
 
 // a - b == a + (-b).
-[[nodiscard]] inline StrInt operator-(const StrInt& a, const StrInt& b)
-{
-    StrInt difference;
-    StrInt::throwIfError(StrInt::subtract(a, b, difference));
-    return difference;
-}
+[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a, const StrInt& b);
 
 // -a == 0 - a: the sign turned, except that zero stays unsigned.
-[[nodiscard]] inline StrInt operator-(const StrInt& a) { return StrInt() - a; }
+[[nodiscard]] BIGINT_EXPORT StrInt operator-(const StrInt& a);
 
 // a * b.
-[[nodiscard]] inline StrInt operator*(const StrInt& a, const StrInt& b)
-{
-    StrInt product;
-    StrInt::throwIfError(StrInt::multiply(a, b, product));
-    return product;
-}
+[[nodiscard]] BIGINT_EXPORT StrInt operator*(const StrInt& a, const StrInt& b);
 
 // Division truncating toward zero and the remainder with the sign of the
 // dividend (whatever the sign of the divisor), so that for every b != 0
@@ -265,19 +216,8 @@ private:
 //     -7   -2  |    3      -1
 //
 // Both throw MyDivideZero when b is zero, "-0" included, before anything else.
-[[nodiscard]] inline StrInt operator/(const StrInt& a, const StrInt& b)
-{
-    StrInt quotient;
-    StrInt::throwIfError(StrInt::divide(a, b, quotient));
-    return quotient;
-}
-
-[[nodiscard]] inline StrInt operator%(const StrInt& a, const StrInt& b)
-{
-    StrInt remainder;
-    StrInt::throwIfError(StrInt::remainder(a, b, remainder));
-    return remainder;
-}
+[[nodiscard]] BIGINT_EXPORT StrInt operator/(const StrInt& a, const StrInt& b);
+[[nodiscard]] BIGINT_EXPORT StrInt operator%(const StrInt& a, const StrInt& b);
 
 // a += b is a = a + b, and so for the other four: the result is formed
 // first, so that on an error (MyTooLarge, MyDivideZero) `a` keeps its value.
