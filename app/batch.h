@@ -2,6 +2,8 @@
 
 #include "app/byte_streams.h"
 
+namespace bigcalc {
+
 // The record loop: reads records from `in` until "@" in an operator's place
 // or the end of input, and writes one line per record to `out`: the record's
 // number from 1, a blank, and its result or its error message.
@@ -21,3 +23,5 @@
 // Stops early once a write to `out` has failed, since nothing more could be
 // written; the caller asks `out` to tell that apart from success.
 void runBatch(ByteSource& in, ByteSink& out);
+
+} // namespace bigcalc

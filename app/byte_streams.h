@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <stdexcept>
 
+namespace bigcalc {
+
 // A read of the input that failed. Unlike the end of the input it ends the
 // run as a failure: the record it cut short is not computed.
 class InputError : public std::runtime_error {
@@ -40,3 +42,5 @@ public:
     // could not all be written. Once it has failed a sink writes nothing more.
     virtual bool write(const char* data, std::size_t size) = 0;
 };
+
+} // namespace bigcalc

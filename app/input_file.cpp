@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace bigcalc {
+
 namespace {
 
 // The failures to open that mean the file is not there for this user to
@@ -28,18 +30,16 @@ InputFile::InputFile(const char* name) : name_(name)
         return;
     }
     struct stat status {};
-    if (::fstat(fd_, &status) != 0) {
-        // The file is there, but the system cannot say what it is (an I/O
-        // error, too little memory): a failure, as a failed read is.
-        const int error = errno;
-        ::close(fd_);
-        fd_ = -1;
-        throw InputError("cannot open " + name_ + ": " + std::strerror(error));
-    }
-    if (S_ISDIR(status.st_mode)) {
+    if (::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode)) {
         // A directory opens but has no bytes to give: it is no input at all.
+        // A file the system cannot say what it is (an I/O error, too little
+        // memory) is there all the same: a failure, as a failed read is.
+        const int error = S_ISDIR(status.st_mode) ? 0 : errno;
         ::close(fd_);
         fd_ = -1;
+        if (error != 0) {
+            throw InputError("cannot open " + name_ + ": " + std::strerror(error));
+        }
     }
 }
 
@@ -78,3 +78,5 @@ bool InputFile::isAlsoOpenAs(int fd) const
     return S_ISREG(other.st_mode) && input.st_dev == other.st_dev && input.st_ino == other.st_ino &&
            ::lseek(fd_, 0, SEEK_CUR) < input.st_size;
 }
+
+} // namespace bigcalc

@@ -4,6 +4,8 @@
 
 #include "app/byte_streams.h"
 
+namespace bigcalc {
+
 // A file read with read(2), block by block, as the records' source.
 //
 // A file that is not there to read reads as empty, and the run then writes
@@ -32,3 +34,5 @@ private:
     std::string name_;
     int fd_ = -1; // -1: nothing to read
 };
+
+} // namespace bigcalc

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace bigcalc {
+
 LineWriter::LineWriter(ByteSink& out, std::size_t capacity)
     : out_(out), capacity_(std::max(capacity, kMaxLine)), buffer_(std::make_unique<char[]>(capacity_))
 {
@@ -18,3 +20,5 @@ bool LineWriter::flush()
     used_ = 0;
     return good_;
 }
+
+} // namespace bigcalc

@@ -8,7 +8,9 @@
 
 #include "app/byte_streams.h"
 #include "app/record_number.h"
-#include "bigint/magnitude.h"
+#include "bigint/digit_text.h"
+
+namespace bigcalc {
 
 // Collects output lines and hands them to the sink in blocks, so that a line
 // costs a copy, not a write; nothing is written per line. A line is
@@ -19,7 +21,7 @@ public:
     // longer than any message; the longest record number; and the longest
     // line: that number, a blank, that text and the line feed.
     static constexpr std::size_t kMaxText = bigint::kMaxDigits + 1;
-    static constexpr std::size_t kMaxNumber = RecordNumber::kMaxDigits;
+    static constexpr std::size_t kMaxNumber = RecordNumber::kCapacity;
     static constexpr std::size_t kMaxLine = kMaxNumber + 1 + kMaxText + 1;
 
     // Collects up to `capacity` bytes before it writes, or kMaxLine when
@@ -63,3 +65,5 @@ private:
     std::size_t used_ = 0;
     bool good_ = true;
 };
+
+} // namespace bigcalc

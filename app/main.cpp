@@ -38,7 +38,7 @@ int fail(const char* what, const char* cause = nullptr)
         append(cause);
     }
     line[used++] = '\n';
-    OutputFile(STDERR_FILENO).write(line, used);
+    bigcalc::OutputFile(STDERR_FILENO).write(line, used);
     return 1;
 }
 
@@ -79,16 +79,16 @@ int main()
         return fail("cannot write standard output", std::strerror(EBADF));
     }
     // Every line goes out through write(2); nothing else writes to it.
-    OutputFile out(STDOUT_FILENO);
+    bigcalc::OutputFile out(STDOUT_FILENO);
     int status = 0;
     try {
         // A missing or unreadable file reads as empty: no output, status 0.
-        InputFile in("in.txt");
+        bigcalc::InputFile in("in.txt");
         // Output appended to in.txt itself would be read back as records.
         if (in.isAlsoOpenAs(STDOUT_FILENO)) {
             return fail("in.txt: input file is output file");
         }
-        runBatch(in, out);
+        bigcalc::runBatch(in, out);
     } catch (const std::bad_alloc&) {
         status = fail("out of memory");
     } catch (const std::exception& error) {

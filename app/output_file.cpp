@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+namespace bigcalc {
+
 namespace {
 
 // Waits until `fd` can take more bytes; returns 0, or the errno of a poll
@@ -44,3 +46,5 @@ bool OutputFile::write(const char* data, std::size_t size)
     }
     return error_ == 0;
 }
+
+} // namespace bigcalc

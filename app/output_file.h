@@ -4,6 +4,8 @@
 
 #include "app/byte_streams.h"
 
+namespace bigcalc {
+
 // An open file descriptor written with write(2), such as standard output:
 // the mirror of InputFile.
 //
@@ -25,3 +27,5 @@ private:
     int fd_;
     int error_ = 0;
 };
+
+} // namespace bigcalc

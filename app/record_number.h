@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string_view>
 
+namespace bigcalc {
+
 // The record counter, kept as its decimal text: writing it on a line is a
 // copy, and counting on changes only the digits that a carry reaches.
 class RecordNumber {
 public:
-    // The most digits it holds: 10^20 records would take more lifetimes
-    // than any input has.
-    static constexpr std::size_t kMaxDigits = 20;
+    // How many digits it has room for: 10^20 records would take more
+    // lifetimes than any input has.
+    static constexpr std::size_t kCapacity = 20;
 
     explicit RecordNumber(std::uint64_t value = 1)
     {
@@ -22,13 +24,13 @@ public:
         } while (value != 0);
     }
 
-    [[nodiscard]] std::string_view text() const { return {digits_.data() + first_, kMaxDigits - first_}; }
+    [[nodiscard]] std::string_view text() const { return {digits_.data() + first_, kCapacity - first_}; }
 
     // Adds 1, as on paper: trailing 9s become 0s, and the carry stops at the
     // first other digit or becomes a new leading 1.
     RecordNumber& operator++()
     {
-        std::size_t i = kMaxDigits;
+        std::size_t i = kCapacity;
         while (i > first_ && digits_[i - 1] == '9') {
             digits_[--i] = '0';
         }
@@ -42,6 +44,8 @@ public:
     }
 
 private:
-    std::array<char, kMaxDigits> digits_{};
-    std::size_t first_ = kMaxDigits; // the leading digit's index
+    std::array<char, kCapacity> digits_{};
+    std::size_t first_ = kCapacity; // the leading digit's index
 };
+
+} // namespace bigcalc

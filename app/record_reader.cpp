@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace bigcalc {
+
 RecordReader::RecordReader(ByteSource& source, std::size_t block)
     : source_(source), blockSize_(std::max<std::size_t>(block, 1)), block_(std::make_unique<char[]>(blockSize_))
 {
@@ -20,26 +22,13 @@ bool RecordReader::refill()
     return !ended_;
 }
 
-bool RecordReader::skipTokenSpaceInNextBlocks()
-{
-    while (refill()) {
-        while (next_ != end_ && bigint::isTokenSpace(static_cast<unsigned char>(*next_))) {
-            ++next_;
-        }
-        if (next_ != end_) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string_view RecordReader::readLongToken()
 {
     // Its first bytes are kept aside, and the rest is consumed unkept until
     // token space or the end of the input ends it.
     std::size_t kept = 0;
     do {
-        const char* const stop = record_scan::findTokenSpace(next_, end_);
+        const char* const stop = findTokenSpace(next_, end_);
         const auto take = std::min<std::size_t>(static_cast<std::size_t>(stop - next_), bigint::kMaxTokenKept - kept);
         std::copy_n(next_, take, spill_.data() + kept);
         kept += take;
@@ -50,3 +39,5 @@ std::string_view RecordReader::readLongToken()
     } while (refill());
     return {spill_.data(), kept};
 }
+
+} // namespace bigcalc

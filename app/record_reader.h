@@ -15,7 +15,7 @@
 #include "app/byte_streams.h"
 #include "bigint/digit_text.h"
 
-namespace record_scan {
+namespace bigcalc {
 
 // A word with the top bit set in each byte of `word` that is token space
 // and clear in every other: exact for every byte, since no step carries or
@@ -33,23 +33,13 @@ constexpr std::uint64_t tokenSpaceBytes(std::uint64_t word)
     return (blank | control) & ~word & (ones * 0x80);
 }
 
-// A word with the top bit set in each byte of `word` that is at most ' ',
-// exact for every byte as tokenSpaceBytes is: all token space is among
-// them, and a token of digits or letters has none.
-constexpr std::uint64_t atMostBlankBytes(std::uint64_t word)
-{
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    const std::uint64_t x = word & (ones * 0x7f);
-    return ~(x + ones * 0x5f) & ~word & (ones * 0x80); // x + 0x5f < 0x80: x <= 0x20
-}
-
 // The word tests are the token-space rule itself, byte for byte.
 constexpr bool agreesWithTheRule()
 {
     // Byte 0 of the word is the one tried; the others are 0.
     for (unsigned byte = 0; byte < 256; ++byte) {
         const bool space = bigint::isTokenSpace(static_cast<int>(byte));
-        if (((tokenSpaceBytes(byte) & 0x80) != 0) != space || ((atMostBlankBytes(byte) & 0x80) != 0) != (byte <= ' ')) {
+        if (((tokenSpaceBytes(byte) & 0x80) != 0) != space) {
             return false;
         }
     }
@@ -57,20 +47,25 @@ constexpr bool agreesWithTheRule()
 }
 static_assert(agreesWithTheRule());
 
+// The first byte in [p, end) that is not token space, or end. Runs of
+// token space are short, so a byte at a time.
+inline const char* skipTokenSpace(const char* p, const char* end)
+{
+    while (p != end && bigint::isTokenSpace(static_cast<unsigned char>(*p))) {
+        ++p;
+    }
+    return p;
+}
+
 // The first token space byte in [p, end), or end: eight bytes a turn, so
 // that a long token costs about an eighth of a byte loop whatever bytes it
-// holds (a word of control bytes takes the exact test too); then a byte at
-// a time.
+// holds; then a byte at a time.
 inline const char* findTokenSpace(const char* p, const char* end)
 {
     for (; end - p >= 8; p += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
-        if (atMostBlankBytes(word) == 0) {
-            continue;
-        }
-        const std::uint64_t found = tokenSpaceBytes(word);
-        if (found != 0) {
+        if (const std::uint64_t found = tokenSpaceBytes(word); found != 0) {
             // The byte first in memory is the lowest of the word on a
             // little-endian machine and the highest on a big-endian one.
             const int bit =
@@ -83,8 +78,6 @@ inline const char* findTokenSpace(const char* p, const char* end)
     }
     return p;
 }
-
-} // namespace record_scan
 
 // Reads the record format from a source, a block at a time: the operator
 // byte, and tokens of which it keeps the first kMaxTokenKept bytes, exactly
@@ -109,7 +102,7 @@ public:
     // Returns false when the input ends first.
     bool readOperator(char& op)
     {
-        if (!skipTokenSpace()) {
+        if (!skipToToken()) {
             return false;
         }
         op = *next_++;
@@ -122,11 +115,11 @@ public:
     // next call.
     std::string_view readToken()
     {
-        if (!skipTokenSpace()) {
+        if (!skipToToken()) {
             return {};
         }
         const char* const start = next_;
-        const char* const stop = record_scan::findTokenSpace(start, end_);
+        const char* const stop = findTokenSpace(start, end_);
         if (stop == end_) {
             return readLongToken();
         }
@@ -135,18 +128,18 @@ public:
     }
 
 private:
-    // Skips token space; false when the input ends first. Shared by the
-    // operator and the token so that both agree on what separates them.
-    bool skipTokenSpace()
+    // Skips token space, across blocks; false when the input ends first.
+    // Shared by the operator and the token so that both agree on what
+    // separates them.
+    bool skipToToken()
     {
-        while (next_ != end_ && bigint::isTokenSpace(static_cast<unsigned char>(*next_))) {
-            ++next_;
+        while ((next_ = skipTokenSpace(next_, end_)) == end_) {
+            if (!refill()) {
+                return false;
+            }
         }
-        return next_ != end_ || skipTokenSpaceInNextBlocks();
+        return true;
     }
-
-    // skipTokenSpace past the end of the block.
-    bool skipTokenSpaceInNextBlocks();
 
     // Reads the next block; false at the end of the input.
     bool refill();
@@ -163,3 +156,5 @@ private:
     bool ended_ = false;                              // the source has reported its end
     std::array<char, bigint::kMaxTokenKept> spill_{}; // the kept bytes of a token that spans blocks
 };
+
+} // namespace bigcalc

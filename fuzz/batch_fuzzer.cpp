@@ -15,6 +15,8 @@
 #include "output_shape.h"
 #include "reference_batch.h"
 
+using namespace bigcalc;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) {

@@ -21,6 +21,8 @@ using bigint::StrInt;
 
 namespace {
 
+using namespace bigcalc;
+
 // The outcomes of reading tokens one by one until the stream fails.
 std::string boundedReads(const std::string& input)
 {

@@ -22,6 +22,8 @@
 
 namespace {
 
+using namespace bigcalc;
+
 // The output of the record loop on `input`, handed to it `chunk` bytes at a
 // time; every chunk size must give the same output.
 std::string run(const std::string& input, std::size_t chunk = MemorySource::kNever)
@@ -301,6 +303,8 @@ TEST(LineWriter, LongestLinesAtEveryOffsetOfTheBuffer)
 } // namespace
 
 namespace {
+
+using namespace bigcalc;
 
 // A terminal's input: each session of bytes ends with an end of file (a
 // read of 0, as after the end-of-file key), and a read after it hands out

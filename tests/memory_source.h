@@ -14,6 +14,8 @@
 #include "app/line_writer.h"
 #include "app/record_reader.h"
 
+namespace bigcalc {
+
 class MemorySource : public ByteSource {
 public:
     static constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
@@ -70,3 +72,5 @@ private:
     std::string bytes_;
     bool failed_ = false;
 };
+
+} // namespace bigcalc
