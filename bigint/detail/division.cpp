@@ -32,10 +32,10 @@ constexpr std::size_t kMaxCopyLimbs = limbsFor(kMaxDigits);
 // Reads the digit text into limbs through its groups; returns their count.
 std::size_t toLimbs(const std::string& text, Limb* limbs)
 {
-    std::array<Group, 2 * kMaxCopyLimbs> groups{};
+    std::array<Group, 2 * kMaxCopyLimbs> groups; // NOLINT(cppcoreguidelines-pro-type-member-init): filled next
     const std::size_t size = toGroups(text, groups.data());
     for (std::size_t k = 0; k < size; k += 2) {
-        limbs[k / 2] = groups[k] + Limb{groups[k + 1]} * kGroupBase; // groups[size] is 0
+        limbs[k / 2] = groups[k] + (k + 1 < size ? Limb{groups[k + 1]} * kGroupBase : 0);
     }
     return (size + 1) / 2;
 }
@@ -43,7 +43,7 @@ std::size_t toLimbs(const std::string& text, Limb* limbs)
 // The digit text of `size` limbs, through their groups.
 std::string limbsToText(const Limb* limbs, std::size_t size)
 {
-    std::array<Group, 2 * (kMaxCopyLimbs + 1)> groups{};
+    std::array<Group, 2 * (kMaxCopyLimbs + 1)> groups; // NOLINT(cppcoreguidelines-pro-type-member-init): filled next
     for (std::size_t k = 0; k < size; ++k) {
         groups[2 * k] = static_cast<Group>(limbs[k] % kGroupBase);
         groups[2 * k + 1] = static_cast<Group>(limbs[k] / kGroupBase);
@@ -105,9 +105,11 @@ void subtractFromWindow(Limb* window, const Limb* copy)
 
 // One quotient digit: how often the copy of D limbs can be taken from the
 // window of D + 1 limbs, which is left with the rest. With D fixed the loops
-// unroll, and the window stays in registers from the test to the subtraction.
+// unroll, and the window stays in registers from the test to the
+// subtraction; kept out of the division's loop, so that the registers are
+// the count's alone.
 template <std::size_t D>
-char countDigit(Limb* window, const Limb* copy)
+[[gnu::noinline]] char countDigit(Limb* window, const Limb* copy)
 {
     unsigned count = 0;
     // Invariant: the window is below 10 * copy (it was below the copy before

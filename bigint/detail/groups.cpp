@@ -73,12 +73,12 @@ std::string groupsToText(const Group* groups, std::size_t size)
     if (size == 0) {
         return "0";
     }
-    // Every group as nine digits, two a step, from the right; then the top
-    // group's leading zeros go.
+    // Every group below the top one as nine digits, two a step, from the
+    // right; then the top one's digits, without leading zeros.
     std::array<char, kMaxTextGroups * kGroupDigits> text; // NOLINT(cppcoreguidelines-pro-type-member-init): written below
     char* const end = text.data() + size * kGroupDigits;
     char* digit = end;
-    for (std::size_t k = 0; k < size; ++k) {
+    for (std::size_t k = 0; k + 1 < size; ++k) {
         assert(groups[k] < kGroupBase);
         Group value = groups[k];
         for (std::size_t pair = 0; pair < kGroupDigits / 2; ++pair, value /= 100) {
@@ -87,8 +87,9 @@ std::string groupsToText(const Group* groups, std::size_t size)
         }
         *--digit = static_cast<char>('0' + value);
     }
-    while (*digit == '0') {
-        ++digit; // the top group is not zero, so this stops inside it
+    assert(groups[size - 1] < kGroupBase);
+    for (Group top = groups[size - 1]; top != 0; top /= 10) {
+        *--digit = static_cast<char>('0' + top % 10);
     }
     return {digit, end};
 }
