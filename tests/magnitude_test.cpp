@@ -61,6 +61,9 @@ TEST(AddMagnitudes, WorkedExamplesAndCarries)
              BinaryCase{"123", "0", "123"},
              BinaryCase{nines(200), "1", powerOfTen(200)}, // a carry to a 201st digit
              BinaryCase{nines(200), nines(200), "1" + nines(199) + "8"},
+             // A carry through a run of digits that ends past the shorter operand.
+             BinaryCase{"1234567899999999", "8765432100000001", "10000000000000000"},
+             BinaryCase{"8765432100000001", "1234567899999999", "10000000000000000"},
          }) {
         EXPECT_EQ(addMagnitudes(c.a, c.b), c.want) << c.a << " + " << c.b;
     }
@@ -77,6 +80,9 @@ TEST(SubtractMagnitudes, WorkedExamplesAndBorrows)
              BinaryCase{"1000", "999", "1"},   // all but one leading digit cancel
              BinaryCase{"7", "0", "7"},
              BinaryCase{powerOfTen(199), "1", nines(199)},
+             // Borrows through a run of digits, each way of that sum.
+             BinaryCase{"10000000000000000", "8765432100000001", "1234567899999999"},
+             BinaryCase{"10000000000000000", "1234567899999999", "8765432100000001"},
          }) {
         EXPECT_EQ(subtractMagnitudes(c.a, c.b), c.want) << c.a << " - " << c.b;
     }
@@ -126,6 +132,12 @@ TEST(DivideMagnitudes, WorkedExamplesAndRarePaths)
              DivisionCase{nines(200), "1", nines(200), "0"},
              DivisionCase{nines(200), nines(199), "10", "9"},
              DivisionCase{powerOfTen(199), nines(199), "1", "1"},
+             // Divisors past one limb: windows of two limbs and more, and a
+             // 19-digit divisor into itself.
+             DivisionCase{powerOfTen(36), "1000000000000000001", "999999999999999999", "1"},
+             DivisionCase{"98765432109876543210987654321098765432", "1234567890123456789012", "80000000729000006",
+                          "782620314390610031360"},
+             DivisionCase{"1234567890123456789", "1234567890123456789", "1", "0"},
          }) {
         std::string remainder = "stale";
         EXPECT_EQ(divideMagnitudes(c.a, c.b, remainder), c.quotient) << c.a << " / " << c.b;

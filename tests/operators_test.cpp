@@ -223,17 +223,17 @@ TEST(CompoundAssignment, AgreesWithTheOperatorsWhereverTheResultGoes)
 {
     using bigint::StrInt;
     using Assign = StrInt& (*)(StrInt&, const StrInt&);
-    const std::pair<char, Assign> assignments[] = {{'+', &bigint::operator+=},
-                                                   {'-', &bigint::operator-=},
-                                                   {'*', &bigint::operator*=},
-                                                   {'/', &bigint::operator/=},
-                                                   {'%', &bigint::operator%=}};
+    const std::pair<char, Assign> assignments[] = {
+        {'+', &bigint::operator+= },
+         {'-', &bigint::operator-= },
+          {'*', &bigint::operator*= }, {'/', &bigint::operator/= }, {'%', &bigint::operator%= } };
     RandomOperands random;
     SCOPED_TRACE(random.replayHint());
     for (int round = 0; round < 2000; ++round) {
         const std::string x = round % 11 == 0 ? kNines200 : random.operand();
         const std::string y = round % 5 == 0 ? (round % 10 == 0 ? "0" : "-0") : random.operand();
-        for (const auto& [op, assign] : assignments) {
+        for (const auto& [op, assignment] : assignments) {
+            const Assign assign = assignment; // a variable, for the lambda to capture
             SCOPED_TRACE(testing::Message() << x << ' ' << op << ' ' << y);
             const auto expectAssigned = [&](StrInt& target, const StrInt& operand, const std::string& want) {
                 const std::string before = to_string(target);

@@ -185,19 +185,27 @@ TEST(StrIntTextInput, ReadsNothingFromAFailedStream)
 }
 
 // A stream buffer whose read fails after its first bytes, as libstdc++'s file
-// buffer does by throwing when read(2) fails.
+// buffer does by throwing when read(2) fails; or, not `fails`, whose bytes
+// simply end.
 class FailingBuffer : public std::streambuf {
 public:
-    explicit FailingBuffer(std::string bytes) : bytes_(std::move(bytes))
+    explicit FailingBuffer(std::string bytes, bool fails = true) : bytes_(std::move(bytes)), fails_(fails)
     {
         setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
     }
 
 protected:
-    int_type underflow() override { throw std::ios_base::failure("read failed"); }
+    int_type underflow() override
+    {
+        if (fails_) {
+            throw std::ios_base::failure("read failed");
+        }
+        return traits_type::eof();
+    }
 
 private:
     std::string bytes_;
+    bool fails_;
 };
 
 // A read that fails inside a token marks the stream bad, as the stream's own
@@ -222,7 +230,12 @@ TEST(StrIntTextInput, FailedReadMarksTheStreamBad)
 // bytes, leaves the rest in the stream and is 0 again; noskipws skips no
 // token space, so a blank first is a missing token. Each row is read both
 // ways, `x` then `s` as in `in >> std::setw(w) >> x >> s`, and must leave
-// the same word, rest of the stream and state.
+// the same word, rest of the stream and state. In the rows whose buffer
+// fails after its bytes, with badbit among the exceptions or not, the
+// failure is met where string extraction meets it (with a width, on the
+// byte after the last one taken when the standard library's extraction
+// looks at it): the same rethrow, width and state; the value is the bytes
+// read before it unless the failure was rethrown.
 TEST(StrIntTextInput, TakesTheWordStringExtractionTakes)
 {
     const std::string longDigits(300, '1');
@@ -231,6 +244,9 @@ TEST(StrIntTextInput, TakesTheWordStringExtractionTakes)
         std::string input;
         std::streamsize width;
         bool skipws;
+        bool fails = false;
+        bool rethrows = false;
+        const char* kept = nullptr; // where the buffer fails: the token read before the failure
     } rows[] = {
         {"width 3", "12345 abcdef", 3, true},
         {"width 0", "12345 abcdef", 0, true},
@@ -244,37 +260,66 @@ TEST(StrIntTextInput, TakesTheWordStringExtractionTakes)
         {"noskipws with a width", "12345", 2, false},
         {"nothing left", "  \n", 0, true},
         {"empty", "", 4, true},
+        {"failing inside the width", "123", 10, true, true, false, "123"},
+        {"failing inside the width, rethrown", "123", 10, true, true, true, "123"},
+        {"failing after the width's last byte", "123", 3, true, true, false, "123"},
+        {"failing after the width's last byte, rethrown", "123", 3, true, true, true, "123"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        std::istringstream asWord(row.input);
-        std::istringstream asNumber(row.input);
-        for (std::istream* in : {static_cast<std::istream*>(&asWord), static_cast<std::istream*>(&asNumber)}) {
+        FailingBuffer wordBuffer(row.input, row.fails);
+        FailingBuffer numberBuffer(row.input, row.fails);
+        std::istream asWord(&wordBuffer);
+        std::istream asNumber(&numberBuffer);
+        for (std::istream* in : {&asWord, &asNumber}) {
             in->width(row.width);
             if (!row.skipws) {
                 in->unsetf(std::ios_base::skipws);
             }
+            if (row.rethrows) {
+                in->exceptions(std::ios_base::badbit);
+            }
         }
         std::string word;
-        asWord >> word;
+        bool wordRethrown = false;
+        try {
+            asWord >> word;
+        } catch (const std::ios_base::failure&) {
+            wordRethrown = true;
+        }
         StrInt number(5);
         std::string read;
+        bool numberRethrown = false;
         try {
             asNumber >> number;
             read = number.sign() + "|" + number.digits();
         } catch (const MyExcept& error) {
             read = error.message();
+        } catch (const std::ios_base::failure&) {
+            numberRethrown = true;
         }
-        // The value is the word's, or the word's error; a missing word is
-        // an illegal number and the value stays as it was.
-        EXPECT_EQ(read, word.empty() ? std::string("Illegal Number.") : outcome(word));
-        if (word.empty()) {
+        EXPECT_EQ(numberRethrown, wordRethrown);
+        if (numberRethrown) {
             EXPECT_EQ(to_string(number), "5");
+        } else if (row.fails) {
+            // libstdc++'s extraction drops the word it had begun; the bytes
+            // read are the token all the same, as the documentation says.
+            EXPECT_EQ(read, outcome(row.kept));
+        } else {
+            // The value is the word's, or the word's error; a missing word
+            // is an illegal number and the value stays as it was.
+            EXPECT_EQ(read, word.empty() ? std::string("Illegal Number.") : outcome(word));
+            if (word.empty()) {
+                EXPECT_EQ(to_string(number), "5");
+            }
         }
         EXPECT_EQ(asNumber.width(), asWord.width());
         EXPECT_EQ(asNumber.rdstate(), asWord.rdstate());
-        // Then the rest, read the same way from both.
-        for (std::istream* in : {static_cast<std::istream*>(&asWord), static_cast<std::istream*>(&asNumber)}) {
+        // Then the rest, read the same way from both, where there is a rest.
+        if (row.fails) {
+            continue;
+        }
+        for (std::istream* in : {&asWord, &asNumber}) {
             in->clear();
         }
         std::string restOfWord;

@@ -303,4 +303,39 @@ TEST(StrIntTextOutput, MarksTheStreamBadWhenItsBufferRefuses)
     EXPECT_EQ(out.width(), 0);
 }
 
+// A failure inside the inserter, a stream buffer that throws or an
+// allocation that fails while the value is converted to another base, ends
+// as the standard inserters end it: the width is spent and the stream bad,
+// and with badbit among its exceptions the failure itself is rethrown.
+TEST(StrIntTextOutput, AFailureInsideMarksTheStreamBad)
+{
+    struct Throwing : std::streambuf {
+        int_type overflow(int_type /*unused*/) override { throw std::ios_base::failure("write failed"); }
+    };
+    const StrInt value(kNegativeLong);
+    for (const bool rethrows : {false, true}) {
+        SCOPED_TRACE(rethrows ? "badbit among the exceptions" : "no exceptions");
+        Throwing throwing;
+        std::ostream bufferThrows(&throwing);
+        std::ostringstream allocationFails;
+        for (std::ostream* out : {&bufferThrows, static_cast<std::ostream*>(&allocationFails)}) {
+            out->exceptions(rethrows ? std::ios_base::badbit : std::ios_base::goodbit);
+            *out << std::hex << std::setw(300);
+        }
+        if (rethrows) {
+            EXPECT_THROW(bufferThrows << value, std::ios_base::failure);
+            const FailingAllocation failing(0);
+            EXPECT_THROW(allocationFails << value, std::bad_alloc);
+        } else {
+            bufferThrows << value;
+            const FailingAllocation failing(0);
+            allocationFails << value;
+        }
+        for (const std::ostream* out : {&bufferThrows, static_cast<std::ostream*>(&allocationFails)}) {
+            EXPECT_TRUE(out->bad());
+            EXPECT_EQ(out->width(), 0);
+        }
+    }
+}
+
 } // namespace
