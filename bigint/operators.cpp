@@ -61,7 +61,8 @@ StrInt operator*(const StrInt& a, const StrInt& b)
     if (a.digits().size() + b.digits().size() - 1 > kMaxDigits) {
         throw MyTooLarge();
     }
-    return Arithmetic::result(a.isNegative() != b.isNegative(), bigint::detail::multiplyDigitTexts(a.digits(), b.digits()));
+    return Arithmetic::result(a.isNegative() != b.isNegative(),
+                              bigint::detail::multiplyDigitTexts(a.digits(), b.digits()));
 }
 
 StrInt operator/(const StrInt& a, const StrInt& b)
@@ -72,7 +73,7 @@ StrInt operator/(const StrInt& a, const StrInt& b)
     }
     std::string remainder;
     return Arithmetic::result(a.isNegative() != b.isNegative(),
-                        bigint::detail::divideDigitTexts(a.digits(), b.digits(), remainder));
+                              bigint::detail::divideDigitTexts(a.digits(), b.digits(), remainder));
 }
 
 StrInt operator%(const StrInt& a, const StrInt& b)

@@ -32,7 +32,8 @@ constexpr std::size_t kMaxCopyLimbs = limbsFor(kMaxDigits);
 // Reads the digit text into limbs through its groups; returns their count.
 std::size_t toLimbs(const std::string& text, Limb* limbs)
 {
-    std::array<Group, 2 * kMaxCopyLimbs> groups; // NOLINT(cppcoreguidelines-pro-type-member-init): filled next
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): filled next
+    std::array<Group, 2 * kMaxCopyLimbs> groups;
     const std::size_t size = toGroups(text, groups.data());
     for (std::size_t k = 0; k < size; k += 2) {
         limbs[k / 2] = groups[k] + (k + 1 < size ? Limb{groups[k + 1]} * kGroupBase : 0);
@@ -43,7 +44,8 @@ std::size_t toLimbs(const std::string& text, Limb* limbs)
 // The digit text of `size` limbs, through their groups.
 std::string limbsToText(const Limb* limbs, std::size_t size)
 {
-    std::array<Group, 2 * (kMaxCopyLimbs + 1)> groups; // NOLINT(cppcoreguidelines-pro-type-member-init): filled next
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): filled next
+    std::array<Group, 2 * (kMaxCopyLimbs + 1)> groups;
     for (std::size_t k = 0; k < size; ++k) {
         groups[2 * k] = static_cast<Group>(limbs[k] % kGroupBase);
         groups[2 * k + 1] = static_cast<Group>(limbs[k] / kGroupBase);
@@ -200,7 +202,8 @@ std::string divideByLimbs(const std::string& a, const std::string& b, std::strin
         std::array<Limb, kMaxCopyLimbs> limbs;
         std::size_t size;
     };
-    std::array<Copy, kLimbDigits> copies; // NOLINT(cppcoreguidelines-pro-type-member-init): filled as needed
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): filled as needed
+    std::array<Copy, kLimbDigits> copies;
     copies[0].size = toLimbs(b, copies[0].limbs.data());
     const std::size_t digits = q.size();
     for (std::size_t s = 1; s < std::min(digits, kLimbDigits); ++s) {

@@ -50,8 +50,8 @@ std::size_t toGroups(std::string_view text, Group* groups)
     // The whole groups from the right: a digit, then eight as one.
     for (; last - first >= static_cast<std::ptrdiff_t>(kGroupDigits); last -= kGroupDigits) {
         const char* const group = last - kGroupDigits;
-        groups[size++] = static_cast<Group>(static_cast<std::uint64_t>(group[0] - '0') * 100'000'000 +
-                                            eightDigitsValue(group + 1));
+        groups[size++] =
+            static_cast<Group>(static_cast<std::uint64_t>(group[0] - '0') * 100'000'000 + eightDigitsValue(group + 1));
     }
     // The top group, what is left at the left end, a digit at a time.
     if (last != first) {
@@ -75,7 +75,8 @@ std::string groupsToText(const Group* groups, std::size_t size)
     }
     // Every group below the top one as nine digits, two a step, from the
     // right; then the top one's digits, without leading zeros.
-    std::array<char, kMaxTextGroups * kGroupDigits> text; // NOLINT(cppcoreguidelines-pro-type-member-init): written below
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): written below
+    std::array<char, kMaxTextGroups * kGroupDigits> text;
     char* const end = text.data() + size * kGroupDigits;
     char* digit = end;
     for (std::size_t k = 0; k + 1 < size; ++k) {
@@ -83,7 +84,7 @@ std::string groupsToText(const Group* groups, std::size_t size)
         Group value = groups[k];
         for (std::size_t pair = 0; pair < kGroupDigits / 2; ++pair, value /= 100) {
             digit -= 2;
-            std::memcpy(digit, kDigitPairs + 2 * (value % 100), 2);
+            std::memcpy(digit, kDigitPairs + 2 * static_cast<std::size_t>(value % 100), 2);
         }
         *--digit = static_cast<char>('0' + value);
     }

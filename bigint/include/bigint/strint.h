@@ -172,9 +172,7 @@ private:
     // chooses among.
     friend class Arithmetic;
     struct Computed {};
-    StrInt(Computed, bool negative, std::string&& digits) : sign_(negative ? 1 : 0, '-'), digits_(std::move(digits))
-    {
-    }
+    StrInt(Computed, bool negative, std::string&& digits) : sign_(negative ? 1 : 0, '-'), digits_(std::move(digits)) {}
 
     // The value 0, left in a moved-from value. Never allocates: "0" fits in
     // any string's own storage, which a moved-from string keeps.
