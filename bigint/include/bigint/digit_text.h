@@ -62,9 +62,8 @@ inline constexpr std::size_t kMaxDigits = 200;
 
 // The bytes that separate tokens: blank, tab, line feed, vertical tab, form
 // feed and carriage return. Fixed, whatever the locale: every other byte,
-// NUL and bytes above 127 included, belongs to a token. All six are at most
-// ' ', which word-at-a-time scanners rely on; tab to carriage return are
-// the codes 9 to 13.
+// NUL and bytes above 127 included, belongs to a token. Tab to carriage
+// return are the codes 9 to 13.
 [[nodiscard]] constexpr bool isTokenSpace(int c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // How much of a token text input keeps. A longer token has more than
