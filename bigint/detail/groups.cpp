@@ -1,8 +1,6 @@
 #include "bigint/detail/groups.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstring>
@@ -13,23 +11,14 @@ namespace bigint::detail {
 
 namespace {
 
-// The value of the 8 digits at p, in three multiplications instead of eight:
-// first the digit pairs, then the pairs of pairs, then the halves.
-std::uint64_t eightDigitsValue(const char* p)
+// The value of the digits in [digit, end), at most nine of them.
+Group digitsValue(const char* digit, const char* end)
 {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        word = __builtin_bswap64(word); // the first digit in the lowest byte
+    Group value = 0;
+    for (; digit != end; ++digit) {
+        value = value * 10 + static_cast<Group>(*digit - '0');
     }
-    word -= 0x3030303030303030ULL;
-    // Byte 2i: digit 2i * 10 + digit 2i + 1, below 100 (the odd bytes are
-    // left over and masked off below).
-    word = word * 10 + (word >> 8);
-    // The top half: pair 0 * 10^6 + pair 1 * 10^4 + pair 2 * 10^2 + pair 3.
-    constexpr std::uint64_t pairs = 0x000000FF000000FFULL;
-    word = (word & pairs) * (100 + (1000000ULL << 32)) + ((word >> 16) & pairs) * (1 + (10000ULL << 32));
-    return word >> 32;
+    return value;
 }
 
 // "00" to "99", so that a group is written two digits a step.
@@ -47,19 +36,12 @@ std::size_t toGroups(std::string_view text, Group* groups)
     std::size_t size = 0;
     const char* const first = text.data();
     const char* last = first + text.size();
-    // The whole groups from the right: a digit, then eight as one.
+    // The whole groups from the right, then what is left at the left end.
     for (; last - first >= static_cast<std::ptrdiff_t>(kGroupDigits); last -= kGroupDigits) {
-        const char* const group = last - kGroupDigits;
-        groups[size++] =
-            static_cast<Group>(static_cast<std::uint64_t>(group[0] - '0') * 100'000'000 + eightDigitsValue(group + 1));
+        groups[size++] = digitsValue(last - kGroupDigits, last);
     }
-    // The top group, what is left at the left end, a digit at a time.
     if (last != first) {
-        Group top = 0;
-        for (const char* digit = first; digit != last; ++digit) {
-            top = top * 10 + static_cast<Group>(*digit - '0');
-        }
-        groups[size++] = top;
+        groups[size++] = digitsValue(first, last);
     }
     return size;
 }
