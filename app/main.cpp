@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -65,10 +66,28 @@ int reopenClosedInputAndError()
     return 0;
 }
 
+// Memory put aside at the start and given back when an allocation fails, so
+// that the failure can still be thrown and said: throwing takes memory too,
+// and a run that starts short of it leaves the C++ runtime none of its own.
+void* reserve = nullptr;
+
+[[noreturn]] void releaseReserve()
+{
+    std::free(reserve);
+    reserve = nullptr;
+    std::set_new_handler(nullptr);
+    throw std::bad_alloc();
+}
+
 } // namespace
 
 int main()
 {
+    reserve = std::malloc(std::size_t{1} << 16);
+    if (reserve == nullptr) {
+        return fail("out of memory");
+    }
+    std::set_new_handler(releaseReserve);
     // Opened onto a closed standard output, /dev/null would hide the lines:
     // it stays closed, and is reported.
     const bool outputOpen = ::fcntl(STDOUT_FILENO, F_GETFD) != -1;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <random>
 #include <string>
@@ -118,12 +117,13 @@ TEST(BigcalcEndToEnd, IgnoresItsArguments)
 // Too little memory to run is a failure said on standard error: from a
 // limit that is ample down to one where bigcalc runs out of memory, it either
 // runs to the end or stops with status 1 and "out of memory", having written
-// only whole lines of its output. A little lower, and only after at least one
-// such clean failure, no code of bigcalc's may get to run: the C++ runtime
-// has no memory left even to throw (std::terminate, SIGABRT), or the process
-// cannot start at all, which is told by what can be seen, not by what the
-// loader says (that depends on what is installed): an empty run under the
-// same limit does not start either. The sweep ends there. Where bigcalc
+// only whole lines of its output, down to the lowest limit at which it
+// starts: even there, with no memory left for the C++ runtime's own use, it
+// says so, and never aborts. A little lower, and only after at least one such
+// clean failure, the process cannot start at all, which is told by what can
+// be seen, not by what the loader says (that depends on what is installed):
+// an empty run under the same limit does not start either. The sweep ends
+// there. Where bigcalc
 // cannot start under any limit low enough to run it out of memory, there is
 // nothing to test, and the test says so.
 TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
@@ -165,14 +165,30 @@ TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
                 GTEST_SKIP() << "at " << limit << " bytes bigcalc cannot start here, and above it has memory enough";
             }
             ASSERT_GT(failures, 0) << "limit " << limit << ": status " << run.status << ", " << run.err;
-            const bool runtimeGaveUp = run.signal == SIGABRT && run.err.find("terminate called") != std::string::npos;
-            EXPECT_TRUE(runtimeGaveUp || couldNotStart)
-                << "limit " << limit << ": status " << run.status << ", signal " << run.signal << ", " << run.err;
+            EXPECT_TRUE(couldNotStart) << "limit " << limit << ": status " << run.status << ", signal " << run.signal
+                                       << ", " << run.err;
             EXPECT_EQ(run.out, "") << "limit " << limit;
             break;
         }
     }
     EXPECT_GT(failures, 0) << "no limit made bigcalc report running out of memory";
+}
+
+// With no memory from the first allocation on, the run says so and fails,
+// and writes nothing.
+TEST(BigcalcEndToEnd, NoMemoryFromTheFirstAllocationIsAnError)
+{
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the allocator is replaced only in the build's own bigcalc";
+    }
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", "* 6 7\n");
+    RunOptions options;
+    options.environment = {"LD_PRELOAD=" NO_MEMORY_PATH};
+    const RunResult run = runBigcalcIn(dir.path(), options);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "bigcalc: out of memory\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 // A token of hundreds of megabytes is read in bounded memory and judged as a
