@@ -156,6 +156,24 @@ TEST(BigcalcEndToEnd, ShortInterruptedAndBlockedWritesLoseNothing)
     }
 }
 
+// A poll that fails while the output would block, other than by a signal,
+// is a failed write: said with its errno, status 1, and what was written
+// before it a prefix of the whole.
+TEST(BigcalcEndToEnd, FailedPollIsAFailedWrite)
+{
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the fault shim is preloaded only into the build's own bigcalc";
+    }
+    const ManyRecords many = manyRecords();
+    RunOptions options;
+    options.environment = withFaults({"WRITE_FAULTS=eagain,pollfail"});
+    const RunResult run = runBigcalc(many.input, options);
+    EXPECT_EQ(run.err, std::string("bigcalc: cannot write standard output: ") + std::strerror(ENOMEM) + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LT(run.out.size(), many.want.size());
+    EXPECT_EQ(many.want.compare(0, run.out.size(), run.out), 0);
+}
+
 // A standard output left non-blocking by the caller, and read slowly: bigcalc
 // waits for the pipe instead of giving up.
 TEST(BigcalcEndToEnd, SlowNonBlockingPipeGetsTheWholeOutput)

@@ -14,8 +14,9 @@
 //                       non-blocking pipe does, "zero" makes every one take
 //                       nothing and report no error, as a device that
 //                       takes no more does; and poll(2): "pollintr" makes
-//                       every other one fail with EINTR, as a signal does;
-//                       any combination, by commas.
+//                       every other one fail with EINTR, as a signal does,
+//                       "pollfail" every one with ENOMEM, as the kernel's
+//                       own shortage does; any combination, by commas.
 //   FAIL_CLOSE=E        close(2) of standard output closes it and then fails
 //                       with the errno E, as a file system that reports a
 //                       delayed write error only at the close does (EIO).
@@ -216,9 +217,14 @@ extern "C" int poll(pollfd* fds, nfds_t nfds, int timeout)
 {
     static const auto next = reinterpret_cast<PollFunction>(dlsym(RTLD_NEXT, "poll"));
     static const bool interrupt = writeFault("pollintr");
+    static const bool fails = writeFault("pollfail");
     static unsigned long calls = 0;
     if (interrupt && calls++ % 2 == 0) {
         errno = EINTR;
+        return -1;
+    }
+    if (fails) {
+        errno = ENOMEM;
         return -1;
     }
     return next(fds, nfds, timeout);
