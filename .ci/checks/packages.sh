@@ -11,7 +11,8 @@ for deb in build/package/*.deb; do
     dpkg-deb --contents "$deb"
 done
 cmake --preset package -DBIGCALC_LINTIAN=ON > /dev/null
-cmake --build build/package --target lintian
+# lintian leaves files of its own in the temporary folder: here, $work.
+TMPDIR="$work" cmake --build build/package --target lintian
 dpkg-deb --extract build/package/bigcalc_*_"$arch".deb "$work/deb"
 (cd examples && "$work/deb/usr/bin/bigcalc") | cmp - "$work/built.out"
 for doc in man/man1/bigcalc.1.gz doc/bigcalc/copyright doc/bigcalc/changelog.gz; do
