@@ -41,4 +41,10 @@ if(CLANG_FORMAT AND CLANG_TIDY)
     endforeach()
     set_source_files_properties(${lint_steps} PROPERTIES SYMBOLIC TRUE)
     add_custom_target(lint DEPENDS ${lint_steps})
+else()
+    add_custom_target(lint
+        COMMAND ${CMAKE_COMMAND} -E echo "the lint needs clang-format and clang-tidy: install the Debian packages"
+            "clang-format and clang-tidy, then configure again"
+        COMMAND ${CMAKE_COMMAND} -E false
+        VERBATIM)
 endif()
