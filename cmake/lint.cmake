@@ -15,6 +15,11 @@ if(CLANG_FORMAT AND CLANG_TIDY)
         ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
     set(tidy_sources ${lint_sources})
     list(FILTER tidy_sources INCLUDE REGEX "/(bigint|bigint/detail|app|bench|tests)/[^/]*\\.cpp$")
+    # clang-tidy reads how each file is compiled here: scratch_test is built
+    # only in the sanitized builds.
+    if(NOT BIGCALC_SANITIZE)
+        list(FILTER tidy_sources EXCLUDE REGEX "/tests/scratch_test\\.cpp$")
+    endif()
     # One line a file, so that no list separator or quoting gets in the way.
     string(REPLACE ";" "\n" lint_lines "${lint_sources}")
     file(WRITE ${PROJECT_BINARY_DIR}/lint_sources.txt "${lint_lines}\n")
