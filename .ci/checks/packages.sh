@@ -51,7 +51,7 @@ echo "packages: bigcalc runs from the .deb and the .tar.gz; lintian finds nothin
 if unshare -m true 2> /dev/null; then
     unshare -m sh -c 'mount --bind /dev/null "$(command -v file)" && cmake --preset package -B "$1"' sh \
         "$work/package-without-file" > "$work/without-file.out" 2>&1 && exit 1
-    [[ "$(tr -s ' \n' '  ' < "$work/without-file.out")" == *"install the Debian package file,"* ]]
+    [[ "$(tr -s ' \n' '  ' < "$work/without-file.out")" == *"not found: the Debian package file,"* ]]
     echo "packages: without file the configure stops, naming the package file"
 else
     echo "packages: no mount namespace here, the configure without file is not tried"
