@@ -9,22 +9,13 @@
 
 namespace bigcalc {
 
-namespace {
-
-// The failures to open that mean the file is not there for this user to
-// read, as against the system failing to open a file that is.
-bool meansNoFile(int error)
-{
-    return error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM || error == ELOOP;
-}
-
-} // namespace
-
 InputFile::InputFile(const char* name) : name_(name)
 {
     fd_ = ::open(name, O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
-        if (!meansNoFile(errno)) {
+        // Not there for this user to read is no input; the system failing to
+        // open a file that is there is a failure.
+        if (errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM && errno != ELOOP) {
             throw InputError("cannot open " + name_ + ": " + std::strerror(errno));
         }
         return;

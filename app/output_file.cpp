@@ -7,26 +7,6 @@
 
 namespace bigcalc {
 
-namespace {
-
-// Waits until `fd` can take more bytes; returns 0, or the errno of a poll
-// that failed. A descriptor in error or hung up is reported ready: the next
-// write then fails with its own errno (EPIPE, or the signal SIGPIPE).
-int waitUntilWritable(int fd)
-{
-    pollfd wanted{fd, POLLOUT, 0};
-    for (;;) {
-        if (::poll(&wanted, 1, -1) >= 0) {
-            return 0;
-        }
-        if (errno != EINTR) {
-            return errno;
-        }
-    }
-}
-
-} // namespace
-
 bool OutputFile::write(const char* data, std::size_t size)
 {
     while (size > 0 && error_ == 0) {
@@ -39,7 +19,14 @@ bool OutputFile::write(const char* data, std::size_t size)
             // again would never end.
             error_ = EIO;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            error_ = waitUntilWritable(fd_);
+            // A full non-blocking output is waited on. A descriptor in error
+            // or hung up is reported ready: the next write then fails with its
+            // own errno (EPIPE, or the signal SIGPIPE). A wait interrupted by
+            // a signal is tried again, with the write, as a write would be.
+            pollfd wanted{fd_, POLLOUT, 0};
+            if (::poll(&wanted, 1, -1) < 0 && errno != EINTR) {
+                error_ = errno;
+            }
         } else if (errno != EINTR) {
             error_ = errno;
         }
