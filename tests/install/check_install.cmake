@@ -242,9 +242,9 @@ foreach(header strint operators)
 endforeach()
 
 # The shared library exports its interface and nothing else: every defined
-# dynamic symbol is of namespace bigint, outside its inner layer (functions,
-# the hash of StrInt, the error classes' type information and virtual
-# tables).
+# dynamic symbol is of namespace bigint, outside its inner layer and the
+# private members of StrInt (functions, the hash of StrInt, the error
+# classes' type information and virtual tables).
 find_program(NM nm REQUIRED)
 run(${NM} -D --defined-only --demangle ${shared_prefix}/${LIBDIR}/libbigint.so)
 string(REPLACE "\n" ";" symbols "${out}")
@@ -254,7 +254,7 @@ foreach(line IN LISTS symbols)
         continue()
     endif()
     string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" symbol "${line}")
-    if(symbol MATCHES "bigint::detail|becomeZero|Outcome|tryAssign|throwIfError" OR NOT symbol MATCHES
+    if(symbol MATCHES "bigint::detail|Arithmetic|Computed|becomeZero|Outcome|tryAssign|throwIfError" OR NOT symbol MATCHES
        "^((typeinfo for |typeinfo name for |vtable for )?bigint::|std::(__1::)?hash<bigint::StrInt>::operator\\(\\))")
         message(FATAL_ERROR "libbigint.so exports what is not its interface: ${symbol}")
     endif()
