@@ -269,12 +269,13 @@ template <BuiltinInteger T>
 // form feed or carriage return, whatever the locale) is skipped first unless
 // the stream is set to noskipws; then the bytes up to the next token space,
 // the end of input, or width() bytes when width() is positive, which is then
-// 0 again. Marks the stream failed when no byte could be read, and at its
-// end when the end was reached, as string extraction does. The token is
-// validated by StrInt(text) also when the stream has failed, so a missing
-// token throws MyIllegal (unless failbit is among the stream's exceptions():
-// then the stream's own failure comes first); on any throw `value` keeps its
-// previous value. A read that fails marks the stream bad, and is rethrown
+// 0 again (unless the stream buffer throws: then it stays, as string
+// extraction leaves it). Marks the stream failed when no byte could be read,
+// and at its end when the end was reached, as string extraction does. The
+// token is validated by StrInt(text) also when the stream has failed, so a
+// missing token throws MyIllegal (unless failbit is among the stream's
+// exceptions(): then the stream's own failure comes first); on any throw
+// `value` keeps its previous value. A read that fails marks the stream bad, and is rethrown
 // when badbit is among the stream's exceptions(), as the standard extractors
 // do; otherwise the bytes read before it are the token.
 //
