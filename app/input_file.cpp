@@ -21,16 +21,18 @@ InputFile::InputFile(const char* name) : name_(name)
         return;
     }
     struct stat status {};
-    if (::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode)) {
-        // A directory opens but has no bytes to give: it is no input at all.
-        // A file the system cannot say what it is (an I/O error, too little
-        // memory) is there all the same: a failure, as a failed read is.
-        const int error = S_ISDIR(status.st_mode) ? 0 : errno;
+    if (::fstat(fd_, &status) != 0) {
+        // The file is there, but the system cannot say what it is (an I/O
+        // error, too little memory): a failure, as a failed read is.
+        const int error = errno;
         ::close(fd_);
         fd_ = -1;
-        if (error != 0) {
-            throw InputError("cannot open " + name_ + ": " + std::strerror(error));
-        }
+        throw InputError("cannot open " + name_ + ": " + std::strerror(error));
+    }
+    if (S_ISDIR(status.st_mode)) {
+        // A directory opens but has no bytes to give: it is no input at all.
+        ::close(fd_);
+        fd_ = -1;
     }
 }
 
