@@ -264,10 +264,10 @@ std::weak_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept
     // Among negative values the larger magnitude is the smaller value.
     const std::string& x = negative ? b.digits() : a.digits();
     const std::string& y = negative ? a.digits() : b.digits();
-    if (bigint::detail::digitTextLess(x, y)) {
-        return std::weak_ordering::less;
+    if (x == y) {
+        return std::weak_ordering::equivalent;
     }
-    return bigint::detail::digitTextLess(y, x) ? std::weak_ordering::greater : std::weak_ordering::equivalent;
+    return bigint::detail::digitTextLess(x, y) ? std::weak_ordering::less : std::weak_ordering::greater;
 }
 
 } // namespace bigint
