@@ -57,7 +57,7 @@ StrInt operator*(const StrInt& a, const StrInt& b)
 {
     // A product of nonzero factors has len(a) + len(b) - 1 digits at least:
     // one sure to be too long is refused before it is formed. A zero factor
-    // has one digit, and never gets here with the other factor in range.
+    // has one digit, so a product by zero is never refused here.
     if (a.digits().size() + b.digits().size() - 1 > kMaxDigits) {
         throw MyTooLarge();
     }

@@ -167,9 +167,8 @@ public:
 private:
     // The operators' results, built in operators.cpp from digits that their
     // algorithms made canonical: checked once there, by assertion, not again
-    // here as the doors from outside are.
-    // The tag keeps it out of the overloads that a call from outside
-    // chooses among.
+    // here as the doors from outside are. The tag keeps it out of the
+    // overloads that a call from outside chooses among.
     friend class Arithmetic;
     struct Computed {};
     StrInt(Computed, bool negative, std::string&& digits) : sign_(negative ? 1 : 0, '-'), digits_(std::move(digits)) {}
@@ -275,9 +274,9 @@ template <BuiltinInteger T>
 // token is validated by StrInt(text) also when the stream has failed, so a
 // missing token throws MyIllegal (unless failbit is among the stream's
 // exceptions(): then the stream's own failure comes first); on any throw
-// `value` keeps its previous value. A read that fails marks the stream bad, and is rethrown
-// when badbit is among the stream's exceptions(), as the standard extractors
-// do; otherwise the bytes read before it are the token.
+// `value` keeps its previous value. A read that fails marks the stream bad,
+// and is rethrown when badbit is among the stream's exceptions(), as the
+// standard extractors do; otherwise the bytes read before it are the token.
 //
 // Memory stays bounded whatever the token's length: only its first bytes,
 // as many as decide every outcome exactly as the whole token would, are
