@@ -123,9 +123,8 @@ TEST(BigcalcEndToEnd, IgnoresItsArguments)
 // clean failure, the process cannot start at all, which is told by what can
 // be seen, not by what the loader says (that depends on what is installed):
 // an empty run under the same limit does not start either. The sweep ends
-// there. Where bigcalc
-// cannot start under any limit low enough to run it out of memory, there is
-// nothing to test, and the test says so.
+// there. Where bigcalc cannot start under any limit low enough to run it
+// out of memory, there is nothing to test, and the test says so.
 TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
 {
     if (testingAnotherBuild()) {
