@@ -17,8 +17,8 @@ import time
 
 import workload
 
-# Records per kind at scale 1, the full-size table: at least 0.3 s for the
-# fastest program here.
+# Records per kind at scale 1, the full-size table: enough that the fastest
+# program's run is long against a machine's noise (bench/README has times).
 RECORDS = {"tiny": 2_600_000, "add": 700_000, "mix": 650_000, "maxdiv": 260_000, "err": 1_300_000, "muldiv": 400_000}
 
 
