@@ -46,7 +46,8 @@ check_other_build() { # name, compiler, emulator or "", CMake's processor name
     fi
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_COMPILER=$2" "${cross[@]}" \
         -DCMAKE_EXE_LINKER_FLAGS=-static -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-        -DBIGCALC_GTEST_SOURCE=/usr/src/googletest -DBIGCALC_GMP_TESTS=OFF -DBIGCALC_BUILD_BENCHMARKS=OFF
+        -DBIGCALC_GTEST_SOURCE=/usr/src/googletest -DBIGCALC_GMP_TESTS=OFF -DBIGCALC_BUILD_BENCHMARKS=OFF \
+        -DBIGCALC_TEST_TIMEOUT=300
     cmake --build "$dir" --target bigcalc strint_test misuse_test value_type_test integers_test batch_test properties_test
     (cd "$dir" && ctest --output-on-failure -j 4 --timeout 300 \
         -R '^(StrInt|Misuse|RunBatch|RecordReader|LineWriter|Properties|ErrorMessages|MovedFrom|FailedAllocation|Integers)')

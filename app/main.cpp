@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,33 +12,19 @@
 #include <new>
 
 #include "app/batch.h"
+#include "app/failure_line.h"
 #include "app/input_file.h"
 #include "app/output_file.h"
 
 namespace {
 
-// The one line on standard error of a run that failed, "bigcalc: <what>"
-// or "bigcalc: <what>: <cause>". Built whole and written with one write(2),
-// so that the lines of runs sharing a standard error (as under xargs -P)
-// never interleave. Allocates nothing, so that it can report running out of
-// memory.
+// The one line on standard error of a run that failed (failure_line.h),
+// written with one write(2), so that the lines of runs sharing a standard
+// error (as under xargs -P) never interleave. Returns the run's status, 1.
 int fail(const char* what, const char* cause = nullptr)
 {
-    char line[1024];
-    std::size_t used = 0;
-    const auto append = [&](const char* text) {
-        const std::size_t size = std::min(std::strlen(text), sizeof line - 1 - used);
-        std::copy_n(text, size, line + used);
-        used += size;
-    };
-    append("bigcalc: ");
-    append(what);
-    if (cause != nullptr) {
-        append(": ");
-        append(cause);
-    }
-    line[used++] = '\n';
-    bigcalc::OutputFile(STDERR_FILENO).write(line, used);
+    char line[bigcalc::kMaxFailureLine];
+    bigcalc::OutputFile(STDERR_FILENO).write(line, bigcalc::failureLine(line, what, cause));
     return 1;
 }
 

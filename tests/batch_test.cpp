@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/failure_line.h"
 #include "app/line_writer.h"
 #include "app/record_number.h"
+#include "bigint/digit_text.h"
 #include "memory_source.h"
 #include "output_shape.h"
 #include "reference_batch.h"
@@ -253,14 +255,15 @@ TEST(RunBatch, StopsOnceOutputFails)
 }
 
 // The writer flushes before a line that might not fit: the longest lines
-// there are (the longest result, the longest message, the largest record
-// number), each begun at every offset of a small buffer, come out whole and
-// in order. Run under AddressSanitizer, a flush late enough for the longest
+// there are (the longest result, '-' and 200 digits, the longest message,
+// the largest record number), each begun at every offset of a small buffer,
+// come out whole and in order. A room too small for them fails the writer's
+// assert; run under AddressSanitizer, a flush late enough for the longest
 // line to pass the end of the buffer, a heap block of exactly its capacity,
 // writes past it and is reported.
 TEST(LineWriter, LongestLinesAtEveryOffsetOfTheBuffer)
 {
-    const std::string longestResult = "-" + std::string(LineWriter::kMaxText - 1, '9');
+    const std::string longestResult = "-" + std::string(bigint::kMaxDigits, '9');
     const std::string largestRecord(LineWriter::kMaxNumber, '9');
     const std::string largestLine = largestRecord + " " + longestResult + "\n";
     const std::string sign = longestResult.substr(0, 1);
@@ -373,6 +376,44 @@ TEST(RecordNumber, CountsAcrossEveryCarry)
         RecordNumber n(start);
         ++n;
         EXPECT_EQ(n.text(), start == 9'999'999'999'999'999'999U ? "10000000000000000000" : std::to_string(start + 1));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A failure's line is the prefix, the failure and its cause, cut to the
+// buffer's size with the line feed kept, however long the cause. The buffer
+// is followed by room of its own, so that a bound too loose shows as a line
+// too long rather than as a smashed stack.
+TEST(FailureLine, CutToItsBufferWithTheLineFeedKept)
+{
+    struct {
+        char line[bigcalc::kMaxFailureLine];
+        char spill[2 * bigcalc::kMaxFailureLine];
+    } buffer{};
+    const std::string prefix = "bigcalc: cannot read in.txt: ";
+    const std::size_t room = bigcalc::kMaxFailureLine - 1 - prefix.size(); // the longest cause kept whole
+    const struct {
+        std::string what;
+        std::string cause;
+        bool hasCause;
+        std::string want;
+    } cases[] = {
+        {"out of memory", "", false, "bigcalc: out of memory\n"},
+        {"cannot read in.txt", "Input/output error", true, prefix + "Input/output error\n"},
+        {"cannot read in.txt", std::string(room, 'x'), true, prefix + std::string(room, 'x') + "\n"},
+        {"cannot read in.txt", std::string(room + 1, 'x'), true, prefix + std::string(room, 'x') + "\n"},
+        {"cannot read in.txt", std::string(3 * bigcalc::kMaxFailureLine, 'x'), true,
+         prefix + std::string(room, 'x') + "\n"},
+        {std::string(2 * bigcalc::kMaxFailureLine, 'w'), "cause", true,
+         "bigcalc: " + std::string(bigcalc::kMaxFailureLine - 10, 'w') + "\n"},
+    };
+    for (const auto& c : cases) {
+        const std::size_t size =
+            bigcalc::failureLine(buffer.line, c.what.c_str(), c.hasCause ? c.cause.c_str() : nullptr);
+        EXPECT_EQ(std::string(buffer.line, std::min(size, sizeof buffer)), c.want) << c.cause.size();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <string>
@@ -188,6 +189,64 @@ TEST(BigcalcEndToEnd, NoMemoryFromTheFirstAllocationIsAnError)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "bigcalc: out of memory\n");
     EXPECT_EQ(run.status, 1);
+}
+
+// An allocation that fails in the middle of a run is said, after the lines
+// of the records before it, even when the C++ runtime has no memory of its
+// own to throw the failure with: the shim makes no emergency pool and gives
+// memory back only once 64 KiB are freed, which bigcalc's reserve does when
+// an allocation fails. Swept over every allocation of a short run, from the
+// first after the shim starts to one past the last: each run ends as a
+// whole, or says it ran out of memory after whole lines, and none aborts once
+// bigcalc has begun (before main, the C++ runtime may). With nothing given
+// back, a failure after a line aborts instead: the line said above was the
+// reserve's doing, not an emergency pool's.
+TEST(BigcalcEndToEnd, FailedAllocationIsSaidThroughTheReserve)
+{
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the allocator is replaced only in the build's own bigcalc";
+    }
+    std::string input;
+    std::string want;
+    for (int i = 1; i <= 8; ++i) {
+        input += "* 123456789123456789 -987654321987654321\n";
+        want += std::to_string(i) + " -121932631356500531347203169112635269\n";
+    }
+    const TempDir dir;
+    writeFile(dir.path() / "in.txt", input);
+    const auto runFailingFrom = [&](unsigned long from, bool kept) {
+        RunOptions options;
+        options.environment = {"LD_PRELOAD=" NO_MEMORY_PATH, "NO_MEMORY_FROM=" + std::to_string(from)};
+        if (kept) {
+            options.environment.emplace_back("NO_MEMORY_KEPT=1");
+        }
+        return runBigcalcIn(dir.path(), options);
+    };
+    bool begun = false;
+    unsigned long afterALine = 0; // the first allocation whose failure came after a line
+    for (unsigned long from = 1;; ++from) {
+        ASSERT_LT(from, 1000u) << "no run got to the end";
+        const RunResult run = runFailingFrom(from, false);
+        if (run.status == 0) {
+            EXPECT_EQ(run.out, want);
+            EXPECT_EQ(run.err, "");
+            break;
+        }
+        if (run.status == 1 && run.err == "bigcalc: out of memory\n") {
+            begun = true;
+            EXPECT_EQ(want.compare(0, run.out.size(), run.out), 0) << "allocation " << from;
+            EXPECT_TRUE(run.out.empty() || run.out.back() == '\n') << "allocation " << from;
+            if (!run.out.empty() && afterALine == 0) {
+                afterALine = from;
+            }
+            continue;
+        }
+        ASSERT_FALSE(begun) << "allocation " << from << ": status " << run.status << ", signal " << run.signal << ", "
+                            << run.err;
+    }
+    ASSERT_NE(afterALine, 0u) << "no failed allocation came after a line";
+    const RunResult kept = runFailingFrom(afterALine, true);
+    EXPECT_EQ(kept.signal, SIGABRT) << "status " << kept.status << ", " << kept.err;
 }
 
 // A token of hundreds of megabytes is read in bounded memory and judged as a

@@ -115,12 +115,13 @@ template <std::size_t D>
 {
     unsigned count = 0;
     // Invariant: the window is below 10 * copy (it was below the copy before
-    // this digit came down), so the count is at most 9.
+    // this digit came down), so the count is at most 9: a tenth subtraction
+    // is a fault, stopped here rather than left to run on.
     while (windowFits<D>(window, copy)) {
+        assert(count < 9);
         subtractFromWindow<D>(window, copy);
         ++count;
     }
-    assert(count <= 9);
     return static_cast<char>('0' + count);
 }
 
@@ -164,10 +165,10 @@ std::string divideByLimb(const std::string& a, const std::string& b, std::string
         unsigned count = 0;
         // Invariant: the window is below 10 * b, so the count is at most 9.
         while (window >= divisor) {
+            assert(count < 9);
             window -= divisor;
             ++count;
         }
-        assert(count <= 9);
         q[i + 1 - lb] = static_cast<char>('0' + count);
     }
     return limbsToText(&window, 1);
