@@ -16,8 +16,10 @@
 #include <cstddef>
 #include <cstdlib>
 
-extern "C" void* __libc_malloc(std::size_t size);
-extern "C" void __libc_free(void* block);
+// glibc's own allocator, beneath the malloc and free that this library puts
+// in front of it.
+extern "C" void* __libc_malloc(std::size_t size); // NOLINT(bugprone-reserved-identifier)
+extern "C" void __libc_free(void* block);         // NOLINT(bugprone-reserved-identifier)
 
 namespace {
 
@@ -37,7 +39,7 @@ std::size_t freed = 0;
 
 } // namespace
 
-extern "C" void* malloc(std::size_t size)
+extern "C" void* malloc(std::size_t size) // NOLINT(readability-inconsistent-declaration-parameter-name)
 {
     if (failFrom != 0 && ++calls == failFrom) {
         failing = true;
@@ -49,7 +51,7 @@ extern "C" void* malloc(std::size_t size)
     return __libc_malloc(size);
 }
 
-extern "C" void free(void* block)
+extern "C" void free(void* block) // NOLINT(readability-inconsistent-declaration-parameter-name)
 {
     if (block != nullptr && failing && !kept) {
         freed += malloc_usable_size(block);
