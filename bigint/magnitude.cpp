@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "bigint/detail/digit_texts.h"
-#include "bigint/detail/division.h"
 
 // The doors from outside to the digit algorithms: each checks what its
 // algorithm relies on (canonical texts of at most 200 digits, and the order
@@ -15,23 +15,19 @@ namespace bigint {
 
 namespace {
 
-// Throws std::invalid_argument unless `text`, the argument `name` of
-// `function`, is a canonical digit text of 1 to 200 digits.
-void requireOperand(const char* function, const char* name, const std::string& text)
-{
-    if (text.size() > kMaxDigits) {
-        throw std::invalid_argument(std::string(function) + ": " + name + " has more than " +
-                                    std::to_string(kMaxDigits) + " digits");
-    }
-    if (!isCanonicalDigitText(text)) {
-        throw std::invalid_argument(std::string(function) + ": " + name + " is not a canonical digit text");
-    }
-}
-
+// Throws std::invalid_argument unless a and b, the arguments of `function`,
+// are canonical digit texts of 1 to 200 digits.
 void requireOperands(const char* function, const std::string& a, const std::string& b)
 {
-    requireOperand(function, "a", a);
-    requireOperand(function, "b", b);
+    for (const auto& [name, text] : {std::pair{"a", &a}, std::pair{"b", &b}}) {
+        if (text->size() > kMaxDigits) {
+            throw std::invalid_argument(std::string(function) + ": " + name + " has more than " +
+                                        std::to_string(kMaxDigits) + " digits");
+        }
+        if (!isCanonicalDigitText(*text)) {
+            throw std::invalid_argument(std::string(function) + ": " + name + " is not a canonical digit text");
+        }
+    }
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "bigint/detail/digit_texts.h"
-#include "bigint/detail/division.h"
 #include "bigint/strint.h"
 
 namespace bigint {
@@ -18,7 +17,7 @@ namespace bigint {
 // reached.
 class Arithmetic {
 public:
-    static StrInt result(bool negative, std::string digits)
+    static StrInt result(bool negative, std::string&& digits)
     {
         assert(isCanonicalDigitText(digits));
         if (digits.size() > kMaxDigits) {

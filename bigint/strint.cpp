@@ -20,10 +20,7 @@ StrInt::StrInt(std::string sign, std::string digits) : sign_(std::move(sign)), d
     if (digits_.size() > kMaxDigits) {
         throw MyTooLarge();
     }
-    if (!sign_.empty() && sign_ != "-") {
-        throw MyIllegal();
-    }
-    if (!isCanonicalDigitText(digits_)) {
+    if ((!sign_.empty() && sign_ != "-") || !isCanonicalDigitText(digits_)) {
         throw MyIllegal();
     }
 }
@@ -153,16 +150,12 @@ void StrInt::assign(std::string_view text)
     case TextCheck::tooLarge: throw MyTooLarge();
     case TextCheck::valid: break;
     }
-    const bool negative = text.front() == '-';
     // The digits first, as in copy assignment: a failed allocation leaves the
-    // value as it was, and the sign's change below cannot fail.
-    const std::size_t signSize = negative ? 1 : 0;
+    // value as it was, and the sign's change below cannot fail ("-" fits in
+    // a string's own storage).
+    const std::size_t signSize = text.front() == '-' ? 1 : 0;
     digits_.assign(text.data() + signSize, text.size() - signSize);
-    if (!negative) {
-        sign_.clear();
-    } else if (sign_.empty()) {
-        sign_.push_back('-');
-    }
+    sign_.assign(signSize, '-');
 }
 
 std::istream& operator>>(std::istream& in, StrInt& value)
@@ -171,31 +164,6 @@ std::istream& operator>>(std::istream& in, StrInt& value)
     value.assign(extractToken(in, buffer)); // validated even when nothing was read
     return in;
 }
-
-namespace {
-
-// Writes `count` copies of `fill`; false when the buffer takes fewer.
-bool writeFill(std::streambuf& buffer, char fill, std::streamsize count)
-{
-    char block[64];
-    std::fill_n(block, sizeof block, fill);
-    while (count > 0) {
-        const std::streamsize chunk = std::min<std::streamsize>(count, sizeof block);
-        if (buffer.sputn(block, chunk) != chunk) {
-            return false;
-        }
-        count -= chunk;
-    }
-    return true;
-}
-
-bool writeText(std::streambuf& buffer, std::string_view text)
-{
-    const auto size = static_cast<std::streamsize>(text.size());
-    return buffer.sputn(text.data(), size) == size;
-}
-
-} // namespace
 
 std::ostream& operator<<(std::ostream& out, const StrInt& value)
 {
@@ -211,36 +179,29 @@ std::ostream& operator<<(std::ostream& out, const StrInt& value)
         const std::ios_base::fmtflags basefield = flags & std::ios_base::basefield;
         const unsigned base = basefield == std::ios_base::hex ? 16 : basefield == std::ios_base::oct ? 8 : 10;
         const bool uppercase = (flags & std::ios_base::uppercase) != 0;
-        const std::string converted =
-            base == 10 ? std::string() : bigint::detail::digitTextInBase(value.digits(), base, uppercase);
-        const std::string_view digits = base == 10 ? std::string_view(value.digits()) : std::string_view(converted);
         // The sign is the value's own, or "+" under showpos for one that has
         // none; then, under showbase, "0x" ("0X") in hex even for zero, and
         // "0" in octal except for zero, whose digit is already that.
         const bool plus = value.sign().empty() && (flags & std::ios_base::showpos) != 0;
-        const std::string_view sign = plus ? std::string_view("+") : std::string_view(value.sign());
-        std::string_view prefix;
-        if ((flags & std::ios_base::showbase) != 0) {
-            if (base == 16) {
-                prefix = uppercase ? "0X" : "0x";
-            } else if (base == 8 && digits != "0") {
-                prefix = "0";
-            }
+        std::string field = plus ? "+" : value.sign();
+        if ((flags & std::ios_base::showbase) != 0 && base == 16) {
+            field += uppercase ? "0X" : "0x";
+        } else if ((flags & std::ios_base::showbase) != 0 && base == 8 && !value.isZero()) {
+            field += '0';
         }
-        // One field: the fill goes before it (right, the default), after it
+        // The fill goes before the field (right, the default), after it
         // (left), or between the sign and base and the digits (internal).
-        const auto size = static_cast<std::streamsize>(sign.size() + prefix.size() + digits.size());
-        const std::streamsize padding = out.width() > size ? out.width() - size : 0;
         const std::ios_base::fmtflags adjust = flags & std::ios_base::adjustfield;
-        std::streambuf& buffer = *out.rdbuf();
-        const char fill = out.fill();
-        const bool written =
-            (adjust == std::ios_base::left || adjust == std::ios_base::internal || writeFill(buffer, fill, padding)) &&
-            writeText(buffer, sign) && writeText(buffer, prefix) &&
-            (adjust != std::ios_base::internal || writeFill(buffer, fill, padding)) && writeText(buffer, digits) &&
-            (adjust != std::ios_base::left || writeFill(buffer, fill, padding));
+        std::size_t fillAt = adjust == std::ios_base::internal ? field.size() : 0;
+        field += base == 10 ? value.digits() : bigint::detail::digitTextInBase(value.digits(), base, uppercase);
+        fillAt = adjust == std::ios_base::left ? field.size() : fillAt;
+        const auto size = static_cast<std::streamsize>(field.size());
+        if (out.width() > size) {
+            field.insert(fillAt, static_cast<std::size_t>(out.width() - size), out.fill());
+        }
         out.width(0);
-        if (!written) {
+        const auto written = static_cast<std::streamsize>(field.size());
+        if (out.rdbuf()->sputn(field.data(), written) != written) {
             out.setstate(std::ios_base::badbit);
         }
     } catch (...) {

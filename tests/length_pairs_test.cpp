@@ -1,8 +1,9 @@
-// The digit functions at every pair of operand lengths, against GMP. Their
-// inner loops take several digits a step (groups of nine in products, words
-// of eight in sums and differences, limbs of eighteen in quotients), so the
-// faults hide where an operand's length or a carry crosses a boundary of
-// those: each pair of lengths gets random digits and the patterns whose
+// The digit functions at every pair of operand lengths, against GMP. Sums
+// and differences go digit by digit, with a carry or borrow that stops once
+// spent; products and the conversions take groups of nine, quotients limbs
+// of eighteen; so the faults hide where an operand's length or a carry
+// crosses a boundary of those, or where a carry runs past the shorter
+// operand: each pair of lengths gets random digits and the patterns whose
 // carries and borrows run the whole length.
 
 #include <gtest/gtest.h>

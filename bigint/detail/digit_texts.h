@@ -30,6 +30,13 @@ std::string subtractDigitTexts(const std::string& a, const std::string& b);
 // past its limit. Precondition: canonical texts of at most kMaxDigits.
 std::string multiplyDigitTexts(const std::string& a, const std::string& b);
 
+// Long division: returns a / b and overwrites `remainder` with a % b, each
+// quotient digit counted by repeated subtraction of b from the window; "0"
+// with the remainder a when a is smaller than b, a == 0 included. In
+// division.cpp, with the limbs it works on.
+// Precondition: canonical texts of at most kMaxDigits, b not "0".
+std::string divideDigitTexts(const std::string& a, const std::string& b, std::string& remainder);
+
 // The magnitude `digits` written in base 8 or 16, by short division of its
 // groups by a power of the base, each remainder giving the next digits from
 // the right; the letters a-f in the case asked for. "0" for zero.

@@ -1,10 +1,9 @@
-#include "bigint/detail/division.h"
-
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "bigint/detail/digit_texts.h"
 #include "bigint/detail/groups.h"
@@ -125,25 +124,15 @@ template <std::size_t D>
     return static_cast<char>('0' + count);
 }
 
-// countDigit for the copy's length, chosen once a digit: a copy of a divisor
-// longer than one limb has 2 to kMaxCopyLimbs limbs.
-static_assert(kMaxCopyLimbs == 12, "one case for each length below");
-char countDigit(std::size_t size, Limb* window, const Limb* copy)
+// countDigit for each length a copy of a divisor longer than one limb has,
+// 2 to kMaxCopyLimbs limbs, at the index of its length less 2: chosen once a
+// digit.
+template <std::size_t... Less2>
+constexpr auto countDigitTable(std::index_sequence<Less2...> /*lengths*/)
 {
-    switch (size) {
-    case 2: return countDigit<2>(window, copy);
-    case 3: return countDigit<3>(window, copy);
-    case 4: return countDigit<4>(window, copy);
-    case 5: return countDigit<5>(window, copy);
-    case 6: return countDigit<6>(window, copy);
-    case 7: return countDigit<7>(window, copy);
-    case 8: return countDigit<8>(window, copy);
-    case 9: return countDigit<9>(window, copy);
-    case 10: return countDigit<10>(window, copy);
-    case 11: return countDigit<11>(window, copy);
-    default: assert(size == 12); return countDigit<12>(window, copy);
-    }
+    return std::array{&countDigit<Less2 + 2>...};
 }
+constexpr auto kCountDigit = countDigitTable(std::make_index_sequence<kMaxCopyLimbs - 1>());
 
 // The long division by a divisor of one limb, whose every window, below
 // 10 * b < 10^19, is one word: steps 1 and 2 of divideDigitTexts, writing
@@ -221,7 +210,7 @@ std::string divideByLimbs(const std::string& a, const std::string& b, std::strin
             const Copy& copy = copies[shift];
             Limb* const window = rest.data() + limb;
             assert(window + copy.size < rest.data() + restLimbs);
-            *digit++ = countDigit(copy.size, window, copy.limbs.data());
+            *digit++ = kCountDigit[copy.size - 2](window, copy.limbs.data());
         }
     }
     return limbsToText(rest.data(), restLimbs);

@@ -1,6 +1,7 @@
 #pragma once
 
-// Said first, so that an older language mode stops here, not deep inside.
+// Said first, so that an older language mode stops here, not deep inside:
+// every header of the library includes this one before anything else.
 #if __cplusplus < 202002L
 #error "bigint needs C++20"
 #endif
@@ -64,6 +65,11 @@ inline constexpr std::size_t kMaxDigits = 200;
 // feed and carriage return. Fixed, whatever the locale: every other byte,
 // NUL and bytes above 127 included, belongs to a token. Tab to carriage
 // return are the codes 9 to 13.
+//
+// Installed with kMaxTokenKept because bigcalc's own record reader cuts
+// tokens by them: it reads in.txt in blocks of read(2) rather than through
+// `>>` over a stream buffer, which costs far more a record (bench/README.md),
+// and this one rule keeps the two readers alike, byte for byte.
 [[nodiscard]] constexpr bool isTokenSpace(int c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // How much of a token text input keeps. A longer token has more than

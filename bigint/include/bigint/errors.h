@@ -1,14 +1,10 @@
 #pragma once
 
-// Said first, so that an older language mode stops here, not deep inside.
-#if __cplusplus < 202002L
-#error "bigint needs C++20"
-#endif
-
 #include <exception>
 #include <string>
 #include <utility>
 
+#include "bigint/digit_text.h"
 #include "bigint/export.h"
 
 namespace bigint {
@@ -25,8 +21,6 @@ namespace bigint {
 class BIGINT_EXPORT MyExcept : public std::exception {
 public:
     explicit MyExcept(std::string message) : message_(std::move(message)) {}
-    MyExcept(const MyExcept&) = default;
-    MyExcept& operator=(const MyExcept&) = default;
     ~MyExcept() override;
 
     // The text written on the record's line; it ends with a full stop and
@@ -43,8 +37,6 @@ private:
 class BIGINT_EXPORT MyIllegalOp : public MyExcept {
 public:
     MyIllegalOp() : MyExcept("Illegal Operator.") {}
-    MyIllegalOp(const MyIllegalOp&) = default;
-    MyIllegalOp& operator=(const MyIllegalOp&) = default;
     ~MyIllegalOp() override;
 };
 
@@ -53,8 +45,6 @@ public:
 class BIGINT_EXPORT MyIllegal : public MyExcept {
 public:
     MyIllegal() : MyExcept("Illegal Number.") {}
-    MyIllegal(const MyIllegal&) = default;
-    MyIllegal& operator=(const MyIllegal&) = default;
     ~MyIllegal() override;
 };
 
@@ -62,8 +52,6 @@ public:
 class BIGINT_EXPORT MyTooLarge : public MyExcept {
 public:
     MyTooLarge() : MyExcept("Too Large Number.") {}
-    MyTooLarge(const MyTooLarge&) = default;
-    MyTooLarge& operator=(const MyTooLarge&) = default;
     ~MyTooLarge() override;
 };
 
@@ -71,8 +59,6 @@ public:
 class BIGINT_EXPORT MyDivideZero : public MyExcept {
 public:
     MyDivideZero() : MyExcept("Divide By Zero.") {}
-    MyDivideZero(const MyDivideZero&) = default;
-    MyDivideZero& operator=(const MyDivideZero&) = default;
     ~MyDivideZero() override;
 };
 

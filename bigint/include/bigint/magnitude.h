@@ -1,10 +1,5 @@
 #pragma once
 
-// Said first, so that an older language mode stops here, not deep inside.
-#if __cplusplus < 202002L
-#error "bigint needs C++20"
-#endif
-
 // Magnitudes as digit texts (bigint/digit_text.h), with the paper algorithms.
 //
 // Every function here takes canonical digit texts, works by the paper

@@ -3,11 +3,6 @@
 // (magnitude.h).
 #pragma once
 
-// Said first, so that an older language mode stops here, not deep inside.
-#if __cplusplus < 202002L
-#error "bigint needs C++20"
-#endif
-
 #include "bigint/errors.h"
 #include "bigint/magnitude.h"
 #include "bigint/strint.h"

@@ -1,10 +1,5 @@
 #pragma once
 
-// Said first, so that an older language mode stops here, not deep inside.
-#if __cplusplus < 202002L
-#error "bigint needs C++20"
-#endif
-
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -237,12 +232,8 @@ template <BuiltinInteger T>
 {
     using Wide = WideUnsigned<T>;
     constexpr Wide kMax = static_cast<Wide>(std::numeric_limits<T>::max());
-    const std::string& digits = value.digits();
-    if (digits.size() > static_cast<std::size_t>(std::numeric_limits<Wide>::digits10) + 1) {
-        return std::nullopt;
-    }
     Wide magnitude = 0;
-    for (const char c : digits) {
+    for (const char c : value.digits()) { // a long text stops at its first digits, which overflow
         const auto digit = static_cast<Wide>(c - '0');
         if (magnitude > (std::numeric_limits<Wide>::max() - digit) / 10) {
             return std::nullopt;
