@@ -1,6 +1,6 @@
 #include "bigint/errors.h"
 
-namespace bigint {
+namespace bigint::inline BIGINT_ABI {
 
 // Out of line, so that each class's type information and virtual table are
 // emitted once, here, and are the same for every program using the library.
@@ -10,4 +10,4 @@ MyIllegal::~MyIllegal() = default;
 MyTooLarge::~MyTooLarge() = default;
 MyDivideZero::~MyDivideZero() = default;
 
-} // namespace bigint
+} // namespace bigint::inline BIGINT_ABI

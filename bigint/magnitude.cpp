@@ -11,7 +11,7 @@
 // or the nonzero divisor it needs), cheaply, before any digit is touched, and
 // hands over to the unchecked form beneath (bigint/detail/).
 
-namespace bigint {
+namespace bigint::inline BIGINT_ABI {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string divideMagnitudes(const std::string& a, const std::string& b, std::st
     return bigint::detail::divideDigitTexts(a, b, remainder);
 }
 
-} // namespace bigint
+} // namespace bigint::inline BIGINT_ABI

@@ -9,7 +9,7 @@
 #include "bigint/detail/digit_texts.h"
 #include "bigint/strint.h"
 
-namespace bigint {
+namespace bigint::inline BIGINT_ABI {
 
 // Every result is built here: the full result is formed first and then
 // refused when longer than 200 digits, which is how an over-long result
@@ -90,4 +90,4 @@ StrInt operator%(const StrInt& a, const StrInt& b)
     return Arithmetic::result(a.isNegative(), std::move(remainder));
 }
 
-} // namespace bigint
+} // namespace bigint::inline BIGINT_ABI

@@ -10,7 +10,7 @@
 
 #include "bigint/detail/digit_texts.h"
 
-namespace bigint {
+namespace bigint::inline BIGINT_ABI {
 
 StrInt::StrInt(std::string_view text) { assign(text); }
 
@@ -231,7 +231,7 @@ std::weak_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept
     return bigint::detail::digitTextLess(x, y) ? std::weak_ordering::less : std::weak_ordering::greater;
 }
 
-} // namespace bigint
+} // namespace bigint::inline BIGINT_ABI
 
 std::size_t std::hash<bigint::StrInt>::operator()(const bigint::StrInt& value) const noexcept
 {

@@ -10,7 +10,7 @@
 #include "bigint/detail/scratch.h"
 #include "bigint/digit_text.h"
 
-namespace bigint::detail {
+namespace bigint::inline BIGINT_ABI::detail {
 
 namespace {
 
@@ -171,4 +171,4 @@ std::string digitTextInBase(std::string_view digits, unsigned base, bool upperca
     return {text.data() + end, text.size() - end};
 }
 
-} // namespace bigint::detail
+} // namespace bigint::inline BIGINT_ABI::detail

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace bigint::detail {
+#include "bigint/digit_text.h"
+
+namespace bigint::inline BIGINT_ABI::detail {
 
 // True when the magnitude a is smaller than b. Precondition: canonical texts.
 bool digitTextLess(const std::string& a, const std::string& b);
@@ -43,4 +45,4 @@ std::string divideDigitTexts(const std::string& a, const std::string& b, std::st
 // Precondition: a canonical text of at most kMaxDigits, base 8 or 16.
 std::string digitTextInBase(std::string_view digits, unsigned base, bool uppercase);
 
-} // namespace bigint::detail
+} // namespace bigint::inline BIGINT_ABI::detail

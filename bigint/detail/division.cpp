@@ -10,7 +10,7 @@
 #include "bigint/detail/scratch.h"
 #include "bigint/digit_text.h"
 
-namespace bigint::detail {
+namespace bigint::inline BIGINT_ABI::detail {
 
 namespace {
 
@@ -242,4 +242,4 @@ std::string divideDigitTexts(const std::string& a, const std::string& b, std::st
     return q;
 }
 
-} // namespace bigint::detail
+} // namespace bigint::inline BIGINT_ABI::detail

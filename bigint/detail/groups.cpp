@@ -7,7 +7,7 @@
 
 #include "bigint/digit_text.h"
 
-namespace bigint::detail {
+namespace bigint::inline BIGINT_ABI::detail {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::string groupsToText(const Group* groups, std::size_t size)
     return {digit, end};
 }
 
-} // namespace bigint::detail
+} // namespace bigint::inline BIGINT_ABI::detail

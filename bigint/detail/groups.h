@@ -11,7 +11,7 @@
 
 #include "bigint/digit_text.h"
 
-namespace bigint::detail {
+namespace bigint::inline BIGINT_ABI::detail {
 
 // Decimal digits nine to a group, the widest power of ten below 2^32: a
 // group times a group, or a remainder below 10^9 times 10^9, plus two more
@@ -37,4 +37,4 @@ inline constexpr std::size_t kMaxTextGroups = 2 * groupsFor(kMaxDigits);
 // Precondition: every group below kGroupBase, size at most kMaxTextGroups.
 std::string groupsToText(const Group* groups, std::size_t size);
 
-} // namespace bigint::detail
+} // namespace bigint::inline BIGINT_ABI::detail

@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cstddef>
 
+#include "bigint/digit_text.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define BIGINT_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
@@ -17,7 +19,7 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
-namespace bigint::detail {
+namespace bigint::inline BIGINT_ABI::detail {
 
 // Scratch space of n elements on the stack, in room for N. Every N is
 // derived from kMaxDigits (bigint/digit_text.h), the longest text the library takes,
@@ -60,4 +62,4 @@ private:
     T data_[N];
 };
 
-} // namespace bigint::detail
+} // namespace bigint::inline BIGINT_ABI::detail

@@ -245,6 +245,12 @@ endforeach()
 # dynamic symbol is of namespace bigint, outside its inner layer and the
 # private members of StrInt (functions, the hash of StrInt, the error
 # classes' type information and virtual tables).
+# Every one of them within the inline namespace that names the standard
+# library the headers were compiled with, as the preprocessor spells it.
+file(WRITE ${WORK_DIR}/abi.cpp "#include <bigint/digit_text.h>\nBIGINT_ABI\n")
+run(${CXX_COMPILER} -std=c++20 ${cxx_flags} -E -P -I${shared_prefix}/include ${WORK_DIR}/abi.cpp)
+string(REGEX MATCH "[a-z0-9_]+[ \n]*$" abi "${out}")
+string(STRIP "${abi}" abi)
 find_program(NM nm REQUIRED)
 run(${NM} -D --defined-only --demangle ${shared_prefix}/${LIBDIR}/libbigint.so)
 string(REPLACE "\n" ";" symbols "${out}")
@@ -254,8 +260,9 @@ foreach(line IN LISTS symbols)
         continue()
     endif()
     string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" symbol "${line}")
-    if(symbol MATCHES "bigint::detail|Arithmetic|Computed|becomeZero|Outcome|tryAssign|throwIfError" OR NOT symbol MATCHES
-       "^((typeinfo for |typeinfo name for |vtable for )?bigint::|std::(__1::)?hash<bigint::StrInt>::operator\\(\\))")
+    if(symbol MATCHES "bigint::${abi}::detail|Arithmetic|Computed|becomeZero|Outcome|tryAssign|throwIfError"
+       OR NOT symbol MATCHES
+       "^((typeinfo for |typeinfo name for |vtable for )?bigint::${abi}::|std::(__1::)?hash<bigint::${abi}::StrInt>::operator\\(\\))")
         message(FATAL_ERROR "libbigint.so exports what is not its interface: ${symbol}")
     endif()
     math(EXPR exported "${exported} + 1")

@@ -1,7 +1,7 @@
 #pragma once
 
 // Said first, so that an older language mode stops here, not deep inside:
-// every header of the library includes this one before anything else.
+// every header of the library includes this one before any code of its own.
 #if __cplusplus < 202002L
 #error "bigint needs C++20"
 #endif
@@ -19,15 +19,40 @@
 #include <cstring>
 #include <string_view>
 
-namespace bigint {
+// The standard library and string ABI the headers are compiled with, as the
+// name of an inline namespace that holds the whole library (as libc++'s
+// std::__1 and fmt's fmt::v9 do): a program built against another one than
+// the library was, whose strings have another layout, then fails to link,
+// naming bigint's symbols, instead of running on garbage. The spelling stays
+// bigint::StrInt.
+#define BIGINT_ABI_JOIN(name, version) name##version
+#define BIGINT_ABI_NAME(name, version) BIGINT_ABI_JOIN(name, version)
+#if defined(_LIBCPP_VERSION)
+#define BIGINT_ABI BIGINT_ABI_NAME(libcxx_abi, _LIBCPP_ABI_VERSION)
+#elif defined(__GLIBCXX__) && _GLIBCXX_USE_CXX11_ABI
+#define BIGINT_ABI libstdcxx_cxx11
+#elif defined(__GLIBCXX__)
+#error "bigint needs libstdc++'s C++11 string ABI: its old copy-on-write strings allocate on a move"
+#else
+#define BIGINT_ABI other_stdlib
+#endif
+
+namespace bigint::inline BIGINT_ABI {
 
 // The most digits a magnitude has: the one limit of the library, for
 // operands and results alike. Every capacity inside it is derived from this.
 inline constexpr std::size_t kMaxDigits = 200;
 
 // True when `text` is "0" or has no leading '0' and holds decimal digits
-// only, of any length: the canonical form less the length limit.
-[[nodiscard]] inline bool isCanonicalDigitText(std::string_view text) noexcept
+// only, of any length: the canonical form less the length limit. Its word
+// test wraps around on purpose, which clang's -fsanitize=integer in a
+// program that includes this header is told.
+#if defined(__clang__)
+#define BIGINT_WRAPS_ON_PURPOSE [[clang::no_sanitize("unsigned-integer-overflow")]]
+#else
+#define BIGINT_WRAPS_ON_PURPOSE
+#endif
+[[nodiscard]] BIGINT_WRAPS_ON_PURPOSE inline bool isCanonicalDigitText(std::string_view text) noexcept
 {
     if (text.empty() || (text.front() == '0' && text.size() > 1)) {
         return false;
@@ -79,4 +104,4 @@ inline constexpr std::size_t kMaxDigits = 200;
 // on.
 inline constexpr std::size_t kMaxTokenKept = kMaxDigits + 2;
 
-} // namespace bigint
+} // namespace bigint::inline BIGINT_ABI

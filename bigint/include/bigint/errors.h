@@ -7,11 +7,13 @@
 #include "bigint/digit_text.h"
 #include "bigint/export.h"
 
-namespace bigint {
+namespace bigint::inline BIGINT_ABI {
 
 // The errors a record can raise. Each is thrown by value where the failure is
 // detected and caught, as a `MyExcept&`, only in the record loop, which writes
-// `message()` in place of the record's result.
+// `message()` in place of the record's result. A program built with
+// -fno-exceptions compiles against these headers, but each error ends it
+// (std::terminate): they are the library's only way to report one.
 //
 // The std::exception base is for other programs that use the library: a
 // handler of std::exception sees these errors too, with what() == message().
@@ -62,4 +64,4 @@ public:
     ~MyDivideZero() override;
 };
 
-} // namespace bigint
+} // namespace bigint::inline BIGINT_ABI

@@ -21,7 +21,7 @@
 #include "bigint/digit_text.h"
 #include "bigint/export.h"
 
-namespace bigint {
+namespace bigint::inline BIGINT_ABI {
 
 // True when the magnitude a is smaller than b: shorter, or as long and
 // ordered before it character by character.
@@ -44,4 +44,4 @@ namespace bigint {
 [[nodiscard]] BIGINT_EXPORT std::string divideMagnitudes(const std::string& a, const std::string& b,
                                                          std::string& remainder);
 
-} // namespace bigint
+} // namespace bigint::inline BIGINT_ABI

@@ -16,7 +16,7 @@
 #include "bigint/errors.h"
 #include "bigint/export.h"
 
-namespace bigint {
+namespace bigint::inline BIGINT_ABI {
 
 // The built-in integer types that a StrInt takes and gives back: every one
 // but bool and the character types (char, wchar_t, char8_t, char16_t,
@@ -76,7 +76,7 @@ public:
             const auto wide = static_cast<std::make_signed_t<Wide>>(value); // NOLINT(bugprone-signed-char-misuse)
             magnitude = static_cast<Wide>(wide);
             if (wide < 0) {
-                magnitude = Wide{0} - magnitude;
+                magnitude = ~magnitude + 1; // no wrap: the magnitude is at least 1
                 sign_.push_back('-');
             }
         } else {
@@ -292,7 +292,7 @@ BIGINT_EXPORT std::ostream& operator<<(std::ostream& out, const StrInt& value);
 [[nodiscard]] BIGINT_EXPORT bool operator==(const StrInt& a, const StrInt& b) noexcept;
 [[nodiscard]] BIGINT_EXPORT std::weak_ordering operator<=>(const StrInt& a, const StrInt& b) noexcept;
 
-} // namespace bigint
+} // namespace bigint::inline BIGINT_ABI
 
 // Hashes the value, not its text: "-0" and "0" hash alike, as they are equal.
 template <>
