@@ -271,6 +271,36 @@ if(exported LESS 20)
     message(FATAL_ERROR "libbigint.so exports only ${exported} symbols:\n${out}")
 endif()
 
+# No ELF file of a build or an install, static or shared, has a search path
+# entry that is empty or relative: the loader would look for libraries in
+# the folder the program runs in, which for bigcalc is the batch's.
+find_program(READELF readelf REQUIRED)
+set(elf_files 0)
+foreach(tree ${BUILD_DIR} ${prefix} ${WORK_DIR}/shared-build ${shared_prefix})
+    file(GLOB_RECURSE files LIST_DIRECTORIES false ${tree}/*)
+    foreach(file IN LISTS files)
+        file(READ ${file} magic LIMIT 4 HEX)
+        if(NOT magic STREQUAL "7f454c46")
+            continue()
+        endif()
+        math(EXPR elf_files "${elf_files} + 1")
+        run(${READELF} -d ${file})
+        string(REGEX MATCHALL "Library r(un)?path: \\[[^]\n]*\\]" paths "${out}")
+        foreach(path IN LISTS paths)
+            string(REGEX REPLACE "^[^[]*\\[(.*)\\]$" "\\1" path "${path}")
+            string(REPLACE ":" ";" entries "${path}")
+            foreach(entry IN LISTS entries)
+                if(NOT entry MATCHES "^(/|\\$ORIGIN(/|$))" OR path MATCHES "(^|:)(:|$)")
+                    message(FATAL_ERROR "${file} searches ${path}: an entry empty or relative")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+endforeach()
+if(elf_files LESS 10)
+    message(FATAL_ERROR "only ${elf_files} ELF files found to check their search paths")
+endif()
+
 # A program built with hidden visibility of its own, as many are, against
 # the shared library: it links, runs, and catches each error by its type.
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/consumer -B ${WORK_DIR}/hidden-consumer -G Ninja
