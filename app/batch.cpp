@@ -26,12 +26,31 @@ StrInt evaluate(char op, const StrInt& left, const StrInt& right)
     }
 }
 
+// A source read only once the lines made so far are written: whoever feeds a
+// pipe or a terminal one record at a time gets each line before it sends the
+// next, since a read of it may wait for that.
+class AnsweringSource : public ByteSource {
+public:
+    AnsweringSource(ByteSource& in, LineWriter& lines) : in_(in), lines_(lines) {}
+
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        lines_.flush();
+        return in_.read(buffer, size);
+    }
+
+private:
+    ByteSource& in_;
+    LineWriter& lines_;
+};
+
 } // namespace
 
 void runBatch(ByteSource& in, ByteSink& out)
 {
-    RecordReader records(in);
     LineWriter lines(out); // on any exit, also by an exception, writes the lines collected
+    AnsweringSource answering(in, lines);
+    RecordReader records(in.mayWait() ? answering : in);
     StrInt left;
     StrInt right;
     RecordNumber record; // 1

@@ -20,6 +20,11 @@ namespace bigcalc {
 // records completed before it are written first, and the record it cut short
 // has none.
 //
+// A source that may wait for its bytes (ByteSource::mayWait, a pipe or a
+// terminal) is read only once every line made so far is written, so that a
+// record sent alone is answered before the next one is read; from a regular
+// file the lines go out in large blocks.
+//
 // Stops early once a write to `out` has failed, since nothing more could be
 // written; the caller asks `out` to tell that apart from success.
 void runBatch(ByteSource& in, ByteSink& out);

@@ -28,6 +28,10 @@ public:
     // many it read: 0 only at the end of the input. Throws InputError when
     // the read fails.
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
+
+    // Whether a read may wait for bytes that are not there yet, as from a
+    // pipe or a terminal, where a regular file's never does.
+    [[nodiscard]] virtual bool mayWait() const { return false; }
 };
 
 // Where the output lines go.

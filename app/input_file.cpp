@@ -29,6 +29,7 @@ InputFile::InputFile(const char* name) : name_(name)
         fd_ = -1;
         throw InputError("cannot open " + name_ + ": " + std::strerror(error));
     }
+    regular_ = S_ISREG(status.st_mode);
     if (S_ISDIR(status.st_mode)) {
         // A directory opens but has no bytes to give: it is no input at all.
         ::close(fd_);

@@ -24,6 +24,7 @@ public:
     ~InputFile() override;
 
     std::size_t read(char* buffer, std::size_t size) override;
+    [[nodiscard]] bool mayWait() const override { return !regular_; }
 
     // True when `fd` is open on this same file, a regular one, and this file
     // still has bytes to read: writing there would feed the run its own
@@ -33,6 +34,7 @@ public:
 private:
     std::string name_;
     int fd_ = -1; // -1: nothing to read
+    bool regular_ = true;
 };
 
 } // namespace bigcalc

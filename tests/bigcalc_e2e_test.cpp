@@ -2,12 +2,16 @@
 // fixtures: its output, its exit status, and what it does with the files and
 // streams a user can hand it.
 
+#include <poll.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "output_shape.h"
 #include "run_bigcalc.h"
@@ -112,6 +116,70 @@ TEST(BigcalcEndToEnd, IgnoresItsArguments)
     const RunResult run = runBigcalcIn(dir.path(), {}, "--help");
     EXPECT_EQ(run.out, "1 42\n");
     EXPECT_EQ(run.status, 0);
+}
+
+// With a pipe as in.txt (a FIFO), each record's line comes out as soon as
+// the record is in, before the next is sent, as a driver that writes a
+// record and waits for its answer needs. Each wait is bounded, so that a
+// bigcalc that held its lines back until the end would fail here in
+// seconds, not hang the test.
+TEST(BigcalcEndToEnd, PipedInputAnsweredRecordByRecord)
+{
+    if (testingAnotherBuild()) {
+        GTEST_SKIP() << "the build's own bigcalc is run here, without a launcher";
+    }
+    const TempDir dir;
+    const std::string fifo = (dir.path() / "in.txt").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    int lines[2];
+    ASSERT_EQ(pipe(lines), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (chdir(dir.path().c_str()) == 0 && dup2(lines[1], STDOUT_FILENO) == STDOUT_FILENO) {
+            close(lines[0]);
+            execl(BIGCALC_PATH, BIGCALC_PATH, static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    }
+    close(lines[1]);
+    // The FIFO opens for writing once bigcalc has opened it for reading.
+    int feed = -1;
+    for (int tries = 0; feed < 0 && tries < 500; ++tries) {
+        feed = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (feed < 0) {
+            usleep(10'000);
+        }
+    }
+    ASSERT_GE(feed, 0) << "bigcalc did not open in.txt";
+    ASSERT_EQ(fcntl(feed, F_SETFL, 0), 0);
+    // What bigcalc writes up to a line feed, or what it wrote when 5 s pass
+    // without it, or when its output ends.
+    const auto nextLine = [&]() {
+        std::string got;
+        while (got.empty() || got.back() != '\n') {
+            pollfd ready{lines[0], POLLIN, 0};
+            char bytes[256];
+            const ssize_t count = poll(&ready, 1, 5000) == 1 ? read(lines[0], bytes, sizeof bytes) : -1;
+            if (count <= 0) {
+                return got + (count == 0 ? "<end>" : "<nothing for 5 s>");
+            }
+            got.append(bytes, static_cast<std::size_t>(count));
+        }
+        return got;
+    };
+    const std::pair<std::string, std::string> exchanges[] = {
+        {"+ 1 2\n", "1 3\n"}, {"* -6 7\n", "2 -42\n"}, {"/ 1 0 ", "3 Divide By Zero.\n"}, {"% 7 2\t", "4 1\n"}};
+    for (const auto& [record, line] : exchanges) {
+        ASSERT_EQ(write(feed, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+        EXPECT_EQ(nextLine(), line) << "after " << record;
+    }
+    close(feed);
+    EXPECT_EQ(nextLine(), "<end>");
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    close(lines[0]);
 }
 
 #if !BIGCALC_SANITIZED
