@@ -18,7 +18,7 @@ for prefix in "$work/prefix" "$work/new/prefix" "$work/shared/prefix"; do
     if [ "$prefix" = "$work/shared/prefix" ]; then
         touch "$prefix/share/doc/other"
     fi
-    eval "$uninstall_command"
+    eval "${uninstall_command//\/usr\/local/\"$prefix\"}"
 done
 test "$(cd "$work/prefix" && find . | sort)" = "$before"
 test ! -e "$work/new"

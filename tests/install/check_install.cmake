@@ -311,3 +311,51 @@ run(${WORK_DIR}/hidden-consumer/consumer)
 if(NOT out STREQUAL consumer_output)
     message(FATAL_ERROR "the consumer with hidden visibility, on the shared library, printed:\n${out}")
 endif()
+
+# An install as root from a user's build folder, then that user's own into a
+# prefix of theirs: both succeed, and each is undone by the README's
+# uninstall for its prefix, leaving both prefixes as they were. Only root can play both, so it
+# runs as root alone; the user is nobody, in a copy of the sources that
+# nobody may read, under /tmp.
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+find_program(SETPRIV setpriv)
+string(REGEX MATCH "```sh uninstall\n([^`]*)```" uninstall "${readme}")
+set(uninstall "${CMAKE_MATCH_1}")
+if(uid STREQUAL "0" AND SETPRIV)
+    string(RANDOM LENGTH 8 tag)
+    set(owned /tmp/bigcalc-install-test-${tag})
+    # Every step, with the copy removed before a failure is reported.
+    function(step)
+        execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        if(NOT status EQUAL 0)
+            file(REMOVE_RECURSE ${owned})
+            message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}\n${err}")
+        endif()
+    endfunction()
+    file(MAKE_DIRECTORY ${owned}/source ${owned}/user-prefix)
+    file(CHMOD ${owned} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+        WORLD_READ WORLD_EXECUTE)
+    step(tar -C ${SOURCE_DIR} --exclude=./build --exclude=./.git -cf ${owned}/source.tar .)
+    step(tar -C ${owned}/source -xf ${owned}/source.tar)
+    set(build ${owned}/source/build/release)
+    step(${CMAKE_COMMAND} -S ${owned}/source -B ${build} -G Ninja -DCMAKE_BUILD_TYPE=Release
+        -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DBIGCALC_BUILD_TESTS=OFF
+        -DBIGCALC_BUILD_BENCHMARKS=OFF)
+    step(${CMAKE_COMMAND} --build ${build})
+    step(chown -R 65534:65534 ${owned}/source ${owned}/user-prefix)
+    set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups --)
+    string(REPLACE "build/release" "${build}" uninstall "${uninstall}")
+    string(REPLACE "/usr/local" "${owned}/root-prefix" root_uninstall "${uninstall}")
+    string(REPLACE "/usr/local" "${owned}/user-prefix/local" user_uninstall "${uninstall}")
+    step(${CMAKE_COMMAND} --install ${build} --prefix ${owned}/root-prefix)
+    step(${as_user} ${CMAKE_COMMAND} --install ${build} --prefix ${owned}/user-prefix/local)
+    step(${as_user} sh -c "${user_uninstall}")
+    step(sh -c "${root_uninstall}")
+    file(GLOB left ${owned}/root-prefix ${owned}/user-prefix/*)
+    file(REMOVE_RECURSE ${owned})
+    if(NOT left STREQUAL "")
+        message(FATAL_ERROR "an install left behind after its uninstall: ${left}")
+    endif()
+else()
+    message(STATUS "not root: the install as root followed by its build folder's owner's is not tried")
+endif()
