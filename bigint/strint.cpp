@@ -6,6 +6,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <utility>
 
 #include "bigint/detail/digit_texts.h"
@@ -165,6 +166,36 @@ std::istream& operator>>(std::istream& in, StrInt& value)
     return in;
 }
 
+std::string to_string(const StrInt& value, const FieldFormat& format)
+{
+    const unsigned base = format.base;
+    if (base != 2 && base != 8 && base != 10 && base != 16) {
+        throw std::invalid_argument("bigint::to_string: the base is none of 2, 8, 10 and 16");
+    }
+    std::string field = value.sign().empty() ? std::string(format.plus != 0 ? 1 : 0, format.plus) : value.sign();
+    if (format.prefix && base != 10 && (base != 8 || !value.isZero())) {
+        field += base == 8 ? "0" : base == 16 ? (format.uppercase ? "0X" : "0x") : (format.uppercase ? "0B" : "0b");
+    }
+    const std::size_t digitsAt = field.size();
+    field += base == 10 ? value.digits() : bigint::detail::digitTextInBase(value.digits(), base, format.uppercase);
+    // The fill goes in at `at`: `before` of it there, the rest at the end.
+    using Align = FieldFormat::Align;
+    const std::size_t padding = format.width > field.size() ? format.width - field.size() : 0;
+    const std::size_t at = format.align == Align::internal ? digitsAt : 0;
+    const std::size_t before = format.align == Align::left ? 0 : format.align == Align::center ? padding / 2 : padding;
+    std::string text(field, 0, at);
+    text.reserve(field.size() + padding * format.fill.size());
+    const auto addFill = [&](std::size_t count) {
+        for (; count > 0; --count) {
+            text += format.fill;
+        }
+    };
+    addFill(before);
+    text.append(field, at);
+    addFill(padding - before);
+    return text;
+}
+
 std::ostream& operator<<(std::ostream& out, const StrInt& value)
 {
     const std::ostream::sentry ready(out);
@@ -173,35 +204,25 @@ std::ostream& operator<<(std::ostream& out, const StrInt& value)
     }
     try {
         // The base as num_put chooses it: hex or oct when the base field is
-        // exactly that, decimal otherwise. The value is written signed in
-        // every base, as GMP's mpz_class is, not as two's complement.
+        // exactly that, decimal otherwise.
         const std::ios_base::fmtflags flags = out.flags();
         const std::ios_base::fmtflags basefield = flags & std::ios_base::basefield;
-        const unsigned base = basefield == std::ios_base::hex ? 16 : basefield == std::ios_base::oct ? 8 : 10;
-        const bool uppercase = (flags & std::ios_base::uppercase) != 0;
-        // The sign is the value's own, or "+" under showpos for one that has
-        // none; then, under showbase, "0x" ("0X") in hex even for zero, and
-        // "0" in octal except for zero, whose digit is already that.
-        const bool plus = value.sign().empty() && (flags & std::ios_base::showpos) != 0;
-        std::string field = plus ? "+" : value.sign();
-        if ((flags & std::ios_base::showbase) != 0 && base == 16) {
-            field += uppercase ? "0X" : "0x";
-        } else if ((flags & std::ios_base::showbase) != 0 && base == 8 && !value.isZero()) {
-            field += '0';
-        }
-        // The fill goes before the field (right, the default), after it
-        // (left), or between the sign and base and the digits (internal).
         const std::ios_base::fmtflags adjust = flags & std::ios_base::adjustfield;
-        std::size_t fillAt = adjust == std::ios_base::internal ? field.size() : 0;
-        field += base == 10 ? value.digits() : bigint::detail::digitTextInBase(value.digits(), base, uppercase);
-        fillAt = adjust == std::ios_base::left ? field.size() : fillAt;
-        const auto size = static_cast<std::streamsize>(field.size());
-        if (out.width() > size) {
-            field.insert(fillAt, static_cast<std::size_t>(out.width() - size), out.fill());
-        }
+        const char fill = out.fill();
+        FieldFormat format;
+        format.base = basefield == std::ios_base::hex ? 16 : basefield == std::ios_base::oct ? 8 : 10;
+        format.uppercase = (flags & std::ios_base::uppercase) != 0;
+        format.plus = (flags & std::ios_base::showpos) != 0 ? '+' : 0;
+        format.prefix = (flags & std::ios_base::showbase) != 0;
+        format.align = adjust == std::ios_base::left       ? FieldFormat::Align::left
+                       : adjust == std::ios_base::internal ? FieldFormat::Align::internal
+                                                           : FieldFormat::Align::right;
+        format.width = out.width() > 0 ? static_cast<std::size_t>(out.width()) : 0;
+        format.fill = std::string_view(&fill, 1);
+        const std::string field = to_string(value, format);
         out.width(0);
-        const auto written = static_cast<std::streamsize>(field.size());
-        if (out.rdbuf()->sputn(field.data(), written) != written) {
+        const auto size = static_cast<std::streamsize>(field.size());
+        if (out.rdbuf()->sputn(field.data(), size) != size) {
             out.setstate(std::ios_base::badbit);
         }
     } catch (...) {

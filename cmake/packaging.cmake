@@ -79,6 +79,8 @@ else()
         set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libstdc++-dev | libc++-dev")
     endif()
 endif()
+# bigint/format.h, fmt's formatter for StrInt, is for programs that use fmt.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS "libfmt-dev")
 # A .deb holds files under /usr, in Debian's multiarch folders, which
 # GNUInstallDirs chooses only for that prefix: cpack refuses any other.
 set(CPACK_BIGCALC_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")

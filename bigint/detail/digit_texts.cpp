@@ -127,20 +127,20 @@ std::string multiplyDigitTexts(const std::string& a, const std::string& b)
 std::string digitTextInBase(std::string_view digits, unsigned base, bool uppercase)
 {
     assert(isCanonicalDigitText(digits) && digits.size() <= kMaxDigits);
-    assert(base == 8 || base == 16);
+    assert(base == 2 || base == 8 || base == 16);
     // The divisor is the largest power of the base below 10^9, so that a
-    // remainder times 10^9 plus a group stays within 64 bits: 16^7 (seven hex
-    // digits a step) or 8^9 (nine octal digits a step).
-    const unsigned digitsPerStep = base == 16 ? 7 : 9;
+    // remainder times 10^9 plus a group stays within 64 bits: 2^29, 8^9 or
+    // 16^7, that many digits of the base a step.
+    unsigned digitsPerStep = 0;
     std::uint64_t divisor = 1;
-    for (unsigned k = 0; k < digitsPerStep; ++k) {
+    for (; divisor * base < kGroupBase; ++digitsPerStep) {
         divisor *= base;
     }
     std::array<Group, kMaxFactorGroups> groups{};
     std::size_t size = toGroups(digits, groups.data());
-    // The most digits in base 8 (base 16 needs fewer): 10^200 < 2^665, as
-    // 10 < 2^(10/3), and three bits make an octal digit.
-    std::array<char, (kMaxDigits * 10 / 3 + 1 + 2) / 3> text{};
+    // The most digits, in base 2 (the others need fewer): 10^200 < 2^667,
+    // as 10 < 2^(10/3).
+    std::array<char, kMaxDigits * 10 / 3 + 1> text{};
     std::size_t end = text.size();
     const char* const symbols = uppercase ? "0123456789ABCDEF" : "0123456789abcdef";
     // Short division by the divisor, as on paper, from the top group down:

@@ -39,10 +39,10 @@ std::string multiplyDigitTexts(const std::string& a, const std::string& b);
 // Precondition: canonical texts of at most kMaxDigits, b not "0".
 std::string divideDigitTexts(const std::string& a, const std::string& b, std::string& remainder);
 
-// The magnitude `digits` written in base 8 or 16, by short division of its
+// The magnitude `digits` written in base 2, 8 or 16, by short division of its
 // groups by a power of the base, each remainder giving the next digits from
 // the right; the letters a-f in the case asked for. "0" for zero.
-// Precondition: a canonical text of at most kMaxDigits, base 8 or 16.
+// Precondition: a canonical text of at most kMaxDigits, base 2, 8 or 16.
 std::string digitTextInBase(std::string_view digits, unsigned base, bool uppercase);
 
 } // namespace bigint::inline BIGINT_ABI::detail

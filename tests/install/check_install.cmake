@@ -45,7 +45,7 @@ endforeach()
 file(GLOB_RECURSE installed_headers RELATIVE ${prefix}/include ${prefix}/include/*)
 list(SORT installed_headers)
 if(NOT installed_headers STREQUAL
-   "bigint/digit_text.h;bigint/errors.h;bigint/export.h;bigint/magnitude.h;bigint/operators.h;bigint/strint.h")
+   "bigint/digit_text.h;bigint/errors.h;bigint/export.h;bigint/format.h;bigint/magnitude.h;bigint/operators.h;bigint/strint.h")
     message(FATAL_ERROR "the installed headers are not the interface: ${installed_headers}")
 endif()
 file(GLOB internal_headers RELATIVE ${SOURCE_DIR}/bigint ${SOURCE_DIR}/bigint/detail/*.h)

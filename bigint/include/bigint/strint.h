@@ -223,6 +223,29 @@ inline StrInt& operator%=(StrInt& a, const StrInt& b) { return a = a % b; }
 // it without formatting ("-42", "0", and "-0" for a zero read as "-0").
 [[nodiscard]] inline std::string to_string(const StrInt& value) { return value.sign() + value.digits(); }
 
+// How to_string(value, format) writes a value as one field: what `<<` takes
+// from a stream's flags, and format.h's fmt formatter from a format spec.
+struct FieldFormat {
+    // Where the fill goes: before the field, after it, half before and half
+    // after (the odd one after), or between the sign and prefix and the
+    // digits.
+    enum class Align { right, left, center, internal };
+    unsigned base = 10;     // 2, 8, 10 or 16
+    bool uppercase = false; // the letters A-F, and the prefixes 0X and 0B
+    char plus = 0;          // the sign of a value that is not negative: none (0), '+' or ' '
+    bool prefix = false;    // 0b, 0x, or 0 in octal for a value that is not zero
+    Align align = Align::right;
+    std::size_t width = 0;       // the least characters of the field, its fill's included
+    std::string_view fill = " "; // the fill: one character, of up to four bytes in UTF-8
+};
+
+// The value as one field: its sign ("-", or format.plus for a value that is
+// not negative), the prefix, the digits in the base, signed in every base as
+// GMP's are ("-ff", not two's complement), then the fill to the width. A zero
+// read as "-0" keeps its "-" ("-0x0"). Throws std::invalid_argument for a
+// base other than 2, 8, 10 and 16.
+[[nodiscard]] BIGINT_EXPORT std::string to_string(const StrInt& value, const FieldFormat& format);
+
 // The value as a built-in integer type, when it has the value exactly;
 // otherwise none. A value out of the type's range is refused, never wrapped.
 // An optional rather than an exception: a value too large for a type is an
@@ -274,16 +297,15 @@ template <BuiltinInteger T>
 // kept, and the rest is consumed unread.
 BIGINT_EXPORT std::istream& operator>>(std::istream& in, StrInt& value);
 
-// Writes the value as one field, as GMP's mpz_class writes it: in decimal,
-// or in hexadecimal or octal when the stream's base field is std::hex or
-// std::oct, signed in every base ("-ff", not two's complement). The sign
-// ("-", or "+" for a value that is not negative under std::showpos); under
-// std::showbase the prefix "0x" in hexadecimal, zero included, or "0" in
-// octal for a value that is not zero; upper-case letters and "0X" under
-// std::uppercase; padded with fill() to width(), on the left by default, on
-// the right for std::left, and after the sign and the prefix for
-// std::internal; then width() is 0 again. In decimal this is how a long long
-// is written. A zero read as "-0" keeps its "-" in every base ("-0x0").
+// Writes the value as one field, as GMP's mpz_class writes it: to_string of
+// the stream's format: in decimal, or in hexadecimal or octal when the
+// stream's base field is std::hex or std::oct; "+" for a value that is not
+// negative under std::showpos; under std::showbase the prefix "0x" in
+// hexadecimal, zero included, or "0" in octal for a value that is not zero;
+// upper-case letters and "0X" under std::uppercase; padded with fill() to
+// width(), on the left by default, on the right for std::left, and after the
+// sign and the prefix for std::internal; then width() is 0 again. In decimal
+// this is how a long long is written.
 BIGINT_EXPORT std::ostream& operator<<(std::ostream& out, const StrInt& value);
 
 // Values compare as the integers they are, so a "-0" read from text equals
