@@ -1,5 +1,12 @@
 # Helpers of the CI checks, sourced by .ci/run: what each check may use.
 
+# A part of a check that cannot run here: said now, and beside the check's
+# time at the end, never counted as passed.
+ci_skip() {
+    echo "== ci: $ci_check: skipped: $1"
+    ci_skipped+=("$1")
+}
+
 # Installs the Debian packages of the arguments that are missing, with one
 # apt-get update first. A package's own service is not started on install
 # (policy-rc.d), so that installing the ssh server starts no daemon.
@@ -10,6 +17,11 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
+    if [ "$(id -u)" != 0 ]; then
+        echo "ci: missing, and only root can install them: ${missing[*]}" >&2
+        echo "ci: run .ci/run as root, or install them first (apt-get install ${missing[*]})" >&2
+        exit 1
+    fi
     if [ "$apt_updated" = no ]; then
         apt-get update
         apt_updated=yes

@@ -24,8 +24,10 @@ if(BIGCALC_LINTIAN)
     find_program(BIGCALC_LINTIAN_COMMAND lintian)
     bigcalc_require(BIGCALC_LINTIAN_COMMAND lintian lintian BIGCALC_LINTIAN)
     # Nothing above information, the packages of cpack -G DEB in this folder.
+    # lintian leaves files of its own in its temporary folder: one of its own
+    # here, removed after it.
     add_custom_target(lintian
-        COMMAND sh -c "\"$0\" --fail-on error,warning ./*.deb" ${BIGCALC_LINTIAN_COMMAND}
+        COMMAND sh -c [[tmp=$(mktemp -d "$PWD/lintian-tmp.XXXXXX") && TMPDIR=$tmp "$0" --fail-on error,warning ./*.deb; status=$?; rm -rf "$tmp"; exit $status]] ${BIGCALC_LINTIAN_COMMAND}
         WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
         VERBATIM)
 endif()

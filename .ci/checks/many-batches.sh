@@ -6,7 +6,14 @@
 # the end; its sessions start in a folder of their own, so that every file
 # really travels there and back.
 ssh_dir=$work/ssh
-mkdir -p "$ssh_dir" "$work/remote" /run/sshd
+mkdir -p "$ssh_dir" "$work/remote"
+# sshd's folder of its own, made here (and removed at the end) where missing;
+# parallel's files in $work, not in ~/.parallel.
+if [ ! -d /run/sshd ]; then
+    mkdir /run/sshd
+    ci_made_run_sshd=yes
+fi
+export PARALLEL_HOME=$work/parallel
 ssh-keygen -q -t ed25519 -N '' -f "$ssh_dir/host_key"
 ssh-keygen -q -t ed25519 -N '' -f "$ssh_dir/client_key"
 cp "$ssh_dir/client_key.pub" "$ssh_dir/authorized_keys"
@@ -79,3 +86,7 @@ $command") 2> "$work/batches.err" || true
 done
 kill "$sshd_pid"
 sshd_pid=
+if [ -n "${ci_made_run_sshd:-}" ]; then
+    rmdir /run/sshd
+    ci_made_run_sshd=
+fi

@@ -11,8 +11,8 @@ for deb in build/package/*.deb; do
     dpkg-deb --contents "$deb"
 done
 cmake --preset package -DBIGCALC_LINTIAN=ON > /dev/null
-# lintian leaves files of its own in the temporary folder: here, $work.
-TMPDIR="$work" cmake --build build/package --target lintian
+cmake --build build/package --target lintian
+test -z "$(find build/package -maxdepth 1 -name 'lintian-tmp.*')"
 dpkg-deb --extract build/package/bigcalc_*_"$arch".deb "$work/deb"
 (cd examples && "$work/deb/usr/bin/bigcalc") | cmp - "$work/built.out"
 for doc in man/man1/bigcalc.1.gz doc/bigcalc/copyright doc/bigcalc/changelog.gz; do
@@ -54,5 +54,5 @@ if unshare -m true 2> /dev/null; then
     [[ "$(tr -s ' \n' '  ' < "$work/without-file.out")" == *"not found: the Debian package file,"* ]]
     echo "packages: without file the configure stops, naming the package file"
 else
-    echo "packages: no mount namespace here, the configure without file is not tried"
+    ci_skip "the configure without file (no mount namespace here to hide it in)"
 fi
