@@ -135,6 +135,18 @@ if(NOT out STREQUAL "15241578753238836750495351562536198787501905199875019052100
     message(FATAL_ERROR "the README's example printed:\n${out}")
 endif()
 
+# The README's example of fmt, after the first, with fmt header-only.
+string(FIND "${readme}" "${example}" after_example)
+string(SUBSTRING "${readme}" ${after_example} -1 rest)
+string(REGEX MATCH "```cpp\n([^`]*)```" fmt_example "${rest}")
+file(WRITE ${WORK_DIR}/readme_fmt_example.cpp "${CMAKE_MATCH_1}")
+run(${CXX_COMPILER} -std=c++20 ${cxx_flags} -DFMT_HEADER_ONLY=1 -o ${WORK_DIR}/readme_fmt_example
+    ${WORK_DIR}/readme_fmt_example.cpp ${flags})
+run(${WORK_DIR}/readme_fmt_example)
+if(NOT out STREQUAL "       +0xff|-0000031|***101***\n" OR NOT readme MATCHES "prints `       \\+0xff\\|-0000031")
+    message(FATAL_ERROR "the README's fmt example printed, or the README says it prints, another line:\n${out}")
+endif()
+
 # A result thrown away is a mistake the compiler points out.
 file(WRITE ${WORK_DIR}/discarded.cpp "#include <bigint/operators.h>\nint main() { bigint::StrInt(1) + 2; }\n")
 execute_process(COMMAND ${CXX_COMPILER} -std=c++20 ${cxx_flags} -Wall -Werror -c -o ${WORK_DIR}/discarded.o
