@@ -328,7 +328,8 @@ endif()
 # prefix of theirs: both succeed, and each is undone by the README's
 # uninstall for its prefix, leaving both prefixes as they were. Only root can play both, so it
 # runs as root alone; the user is nobody, in a copy of the sources that
-# nobody may read, under /tmp.
+# nobody may read, under /tmp, built as the library alone (its install has
+# the same record).
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 find_program(SETPRIV setpriv)
 string(REGEX MATCH "```sh uninstall\n([^`]*)```" uninstall "${readme}")
@@ -351,8 +352,8 @@ if(uid STREQUAL "0" AND SETPRIV)
     step(tar -C ${owned}/source -xf ${owned}/source.tar)
     set(build ${owned}/source/build/release)
     step(${CMAKE_COMMAND} -S ${owned}/source -B ${build} -G Ninja -DCMAKE_BUILD_TYPE=Release
-        -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DBIGCALC_BUILD_TESTS=OFF
-        -DBIGCALC_BUILD_BENCHMARKS=OFF)
+        -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DBIGCALC_BUILD_PROGRAM=OFF
+        -DBIGCALC_BUILD_TESTS=OFF -DBIGCALC_BUILD_BENCHMARKS=OFF)
     step(${CMAKE_COMMAND} --build ${build})
     step(chown -R 65534:65534 ${owned}/source ${owned}/user-prefix)
     set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups --)
