@@ -1,6 +1,6 @@
 # fmt's compile-time check of a format string reaches StrInt's formatter: a
-# spec that it refuses does not compile, a width from an argument that is no
-# integer neither, and the specs it takes do.
+# format that it refuses does not compile, a width from an argument that is no
+# integer neither, and the formats it takes do.
 # Run as: cmake -DCXX=... -DCXX_FLAGS=... -DINCLUDE_DIRS=<list> -DWORK_DIR=... -P check_format.cmake
 cmake_minimum_required(VERSION 3.25)
 separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")

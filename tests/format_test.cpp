@@ -1,7 +1,7 @@
 // fmt's formatter for StrInt (format.h) against fmt's own integer output:
-// every option of the format spec over random values that fit an __int128,
+// every format option over random values that fit an __int128,
 // which fmt writes itself, the digits of values up to 200 digits against GMP
-// in every base, and the specs refused.
+// in every base, and the formats refused.
 
 #include "bigint/format.h"
 
@@ -31,21 +31,21 @@ Int128 int128Of(const std::string& text)
     return text.front() == '-' ? -magnitude : magnitude;
 }
 
-// A random format spec, from each part of [[fill]align][sign]["#"]["0"]
-// [width][type], with the width in the spec, from the next argument ("{}")
-// or from argument 1 ("{1}"). `standard` is the same spec as fmt 9 must be
+// Random format options, from each part of [[fill]align][sign]["#"]["0"]
+// [width][type], with the width given, from the next argument ("{}")
+// or from argument 1 ("{1}"). `standard` is the same options as fmt 9 must be
 // given for the standard's result: without '0' where an alignment is given,
 // which the formatter ignores there.
-struct Spec {
+struct Options {
     std::string text;
     std::string standard;
     int widthArgument; // 0: none, 1: "{}", 2: "{1}"
 };
 
-Spec randomSpec(RandomOperands& random)
+Options randomOptions(RandomOperands& random)
 {
     static const char* const fills[] = {"", "*", " ", "0", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9d\x84\x9e"};
-    Spec spec{"", "", 0};
+    Options options{"", "", 0};
     std::string align;
     if (random.below(2) == 0) {
         const char* fill = fills[random.below(std::size(fills))];
@@ -58,8 +58,8 @@ Spec randomSpec(RandomOperands& random)
     switch (random.below(4)) {
     case 0: break;
     case 1: width = std::to_string(1 + random.below(45)); break;
-    case 2: width = "{}", spec.widthArgument = 1; break;
-    default: width = "{1}", spec.widthArgument = 2; break;
+    case 2: width = "{}", options.widthArgument = 1; break;
+    default: width = "{1}", options.widthArgument = 2; break;
     }
     const std::string type = std::string("\0dxXobB", 7).substr(random.below(7), 1);
     const auto join = [&](const std::string& zeros) {
@@ -67,18 +67,18 @@ Spec randomSpec(RandomOperands& random)
         text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
         return text;
     };
-    spec.text = join(zero);
-    spec.standard = join(align.empty() ? zero : "");
-    return spec;
+    options.text = join(zero);
+    options.standard = join(align.empty() ? zero : "");
+    return options;
 }
 
 template <typename T>
-std::string formatted(const Spec& spec, const T& value, int width)
+std::string formatted(const Options& options, const T& value, int width)
 {
-    switch (spec.widthArgument) {
-    case 0: return fmt::format(fmt::runtime("{:" + spec.text + "}"), value);
-    case 1: return fmt::format(fmt::runtime("{:" + spec.text + "}"), value, width);
-    default: return fmt::format(fmt::runtime("{0:" + spec.text + "}"), value, width);
+    switch (options.widthArgument) {
+    case 0: return fmt::format(fmt::runtime("{:" + options.text + "}"), value);
+    case 1: return fmt::format(fmt::runtime("{:" + options.text + "}"), value, width);
+    default: return fmt::format(fmt::runtime("{0:" + options.text + "}"), value, width);
     }
 }
 
@@ -91,11 +91,11 @@ TEST(Format, AsFmtWritesAnInt128UnderRandomSpecs)
         if (text == "-0") {
             continue; // an __int128 has no negative zero: below
         }
-        Spec spec = randomSpec(random);
+        Options options = randomOptions(random);
         const int width = static_cast<int>(random.below(50));
-        const std::string got = formatted(spec, StrInt(text), width);
-        spec.text = spec.standard;
-        ASSERT_EQ(got, formatted(spec, int128Of(text), width)) << text << " with {:" << spec.text << "}";
+        const std::string got = formatted(options, StrInt(text), width);
+        options.text = options.standard;
+        ASSERT_EQ(got, formatted(options, int128Of(text), width)) << text << " with {:" << options.text << "}";
     }
 }
 
@@ -104,7 +104,7 @@ TEST(Format, AsFmtWritesAnInt128UnderRandomSpecs)
 TEST(Format, WorkedSpecs)
 {
     const struct {
-        const char* spec;
+        const char* format;
         const char* value;
         const char* want;
     } rows[] = {
@@ -127,7 +127,7 @@ TEST(Format, WorkedSpecs)
          "1\xc3\xa9\xc3\xa9"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(fmt::format(fmt::runtime(row.spec), StrInt(row.value)), row.want) << row.spec << " " << row.value;
+        EXPECT_EQ(fmt::format(fmt::runtime(row.format), StrInt(row.value)), row.want) << row.format << " " << row.value;
     }
     const StrInt x(-255);
     EXPECT_EQ(fmt::format("{:{}}", x, 6), "  -255");
@@ -150,12 +150,12 @@ TEST(Format, DigitsInEveryBaseAsGmp)
             if (text == "-0") {
                 want = "-0";
             }
-            const char* spec = base == 2    ? "{:b}"
-                               : base == 8  ? "{:o}"
-                               : base == 10 ? "{:d}"
-                               : base == 16 ? "{:x}"
-                                            : "{:X}";
-            ASSERT_EQ(fmt::format(fmt::runtime(spec), StrInt(text)), want) << text << " " << spec;
+            const char* format = base == 2    ? "{:b}"
+                                 : base == 8  ? "{:o}"
+                                 : base == 10 ? "{:d}"
+                                 : base == 16 ? "{:x}"
+                                              : "{:X}";
+            ASSERT_EQ(fmt::format(fmt::runtime(format), StrInt(text)), want) << text << " " << format;
         }
     }
 }
@@ -166,13 +166,13 @@ TEST(Format, DigitsInEveryBaseAsGmp)
 TEST(Format, RefusedSpecs)
 {
     const StrInt x(12);
-    for (const char* spec : {"{:.2}", "{:.}", "{:e}", "{:s}", "{:p}", "{:?}", "{:{<5}", "{:5.2x}", "{:99999999999}",
-                             "{:{}}", "{:{x}", "{:xx}", "{:0{0}}", "{:#{}.}"}) {
-        EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime(spec), Int128{12})), fmt::format_error) << spec;
-        EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime(spec), x)), fmt::format_error) << spec;
+    for (const char* format : {"{:.2}", "{:.}", "{:e}", "{:s}", "{:p}", "{:?}", "{:{<5}", "{:5.2x}", "{:99999999999}",
+                               "{:{}}", "{:{x}", "{:xx}", "{:0{0}}", "{:#{}.}"}) {
+        EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime(format), Int128{12})), fmt::format_error) << format;
+        EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime(format), x)), fmt::format_error) << format;
     }
-    for (const char* spec : {"{:c}", "{:L}", "{:Ld}", "{:>5c}", "{:{w}}"}) {
-        EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime(spec), x)), fmt::format_error) << spec;
+    for (const char* format : {"{:c}", "{:L}", "{:Ld}", "{:>5c}", "{:{w}}"}) {
+        EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime(format), x)), fmt::format_error) << format;
     }
     EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime("{:{}}"), x, -1)), fmt::format_error);
     EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime("{:{}}"), x, "5")), fmt::format_error);

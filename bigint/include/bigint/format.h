@@ -1,19 +1,19 @@
 #pragma once
 
 // fmt's formatter for StrInt: fmt::format("{:>+#40x}", x) writes a StrInt as
-// fmt 9 writes a built-in integer, from the same format spec:
+// fmt 9 writes a built-in integer, from the same format options:
 //
 //     [[fill]align][sign]["#"]["0"][width][type]
 //
 // fill and align ('<', '>', '^'; right by default), sign ('+', '-', ' '), '#'
 // for the prefixes 0b, 0B, 0 (octal, not for zero), 0x and 0X, '0' for zeros
-// between the sign and prefix and the digits, a width in the spec or from an
+// between the sign and prefix and the digits, a width given there or from an
 // argument ({:{}}, {0:{1}}), and the types d, x, X, o, b and B. Two
 // differences, both deliberate: '0' together with an alignment is ignored,
 // as the C++20 standard's integer formatting says (fmt 9 puts zeros where
 // the fill would go); and the types c and L are refused, since a number of
 // up to 200 digits is no character and the library ignores locales. Every
-// spec fmt refuses for an integer is refused too, at compile time where fmt
+// format fmt refuses for an integer is refused too, at compile time where fmt
 // checks format strings then. The digits come from the compiled library
 // (to_string of a FieldFormat, which << writes with too), so a zero read as
 // "-0" prints as << prints it.

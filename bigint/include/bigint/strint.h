@@ -224,7 +224,7 @@ inline StrInt& operator%=(StrInt& a, const StrInt& b) { return a = a % b; }
 [[nodiscard]] inline std::string to_string(const StrInt& value) { return value.sign() + value.digits(); }
 
 // How to_string(value, format) writes a value as one field: what `<<` takes
-// from a stream's flags, and format.h's fmt formatter from a format spec.
+// from a stream's flags, and format.h's fmt formatter from its format options.
 struct FieldFormat {
     // Where the fill goes: before the field, after it, half before and half
     // after (the odd one after), or between the sign and prefix and the
