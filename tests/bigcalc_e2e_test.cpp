@@ -143,6 +143,17 @@ TEST(BigcalcEndToEnd, PipedInputAnsweredRecordByRecord)
         _exit(127);
     }
     close(lines[1]);
+    // A failed assertion below leaves no bigcalc behind, waiting on the FIFO.
+    struct Reaper {
+        pid_t pid;
+        ~Reaper()
+        {
+            if (pid > 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } reaper{child};
     // The FIFO opens for writing once bigcalc has opened it for reading.
     int feed = -1;
     for (int tries = 0; feed < 0 && tries < 500; ++tries) {
@@ -178,6 +189,7 @@ TEST(BigcalcEndToEnd, PipedInputAnsweredRecordByRecord)
     EXPECT_EQ(nextLine(), "<end>");
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    reaper.pid = 0;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     close(lines[0]);
 }
