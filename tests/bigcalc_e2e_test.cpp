@@ -195,6 +195,19 @@ TEST(BigcalcEndToEnd, PipedInputAnsweredRecordByRecord)
 }
 
 #if !BIGCALC_SANITIZED
+// `count` records of one product whose result takes memory of its own (more
+// digits than a string holds in place), and the lines bigcalc writes for
+// them.
+std::pair<std::string, std::string> products(int count)
+{
+    std::pair<std::string, std::string> records;
+    for (int i = 1; i <= count; ++i) {
+        records.first += "* 123456789123456789 -987654321987654321\n";
+        records.second += std::to_string(i) + " -121932631356500531347203169112635269\n";
+    }
+    return records;
+}
+
 // Too little memory to run is a failure said on standard error: from a
 // limit that is ample down to one where bigcalc runs out of memory, it either
 // runs to the end or stops with status 1 and "out of memory", having written
@@ -211,12 +224,7 @@ TEST(BigcalcEndToEnd, OutOfMemoryIsAnError)
     if (testingAnotherBuild()) {
         GTEST_SKIP() << "an emulator's own memory is under the same limit";
     }
-    std::string input;
-    std::string want;
-    for (int i = 1; i <= 5000; ++i) {
-        input += "* 123456789123456789 -987654321987654321\n";
-        want += std::to_string(i) + " -121932631356500531347203169112635269\n";
-    }
+    const auto [input, want] = products(5000);
     const TempDir dir;
     const TempDir empty;
     writeFile(dir.path() / "in.txt", input);
@@ -286,12 +294,7 @@ TEST(BigcalcEndToEnd, FailedAllocationIsSaidThroughTheReserve)
     if (testingAnotherBuild()) {
         GTEST_SKIP() << "the allocator is replaced only in the build's own bigcalc";
     }
-    std::string input;
-    std::string want;
-    for (int i = 1; i <= 8; ++i) {
-        input += "* 123456789123456789 -987654321987654321\n";
-        want += std::to_string(i) + " -121932631356500531347203169112635269\n";
-    }
+    const auto [input, want] = products(8);
     const TempDir dir;
     writeFile(dir.path() / "in.txt", input);
     const auto runFailingFrom = [&](unsigned long from, bool kept) {
